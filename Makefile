@@ -1,0 +1,38 @@
+# Thin wrapper over CMake. Every target first installs the Debian packages the
+# build and the tests need, so a fresh machine needs nothing else.
+BUILD_DIR ?= build
+SANITIZE ?= OFF
+BENCH ?= ON
+JOBS ?= $(shell nproc)
+
+PACKAGES := cmake make g++ libgtest-dev libbenchmark-dev
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing missing packages:" $$missing; \
+	    $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DSKALDRUN_SANITIZE=$(SANITIZE) -DSKALDRUN_BUILD_BENCH=$(BENCH)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@echo "The windows are not built yet; 'make test' runs the engine's tests."
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD_DIR)/bench/generation_bench
+
+clean:
+	rm -rf $(BUILD_DIR)

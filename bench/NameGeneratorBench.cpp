@@ -1,0 +1,146 @@
+// Names per second for every race, with and without a nickname, through the
+// program-wide source, against a floor measured in the same run: the same
+// draws from the same generator plus copying the same bytes into a reused
+// buffer. Prints the engine/floor ratio and heap allocations per name.
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "NameGenerator.h"
+
+namespace {
+
+// The benchmark runs on one thread, so a plain counter serves.
+long long allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+namespace {
+
+struct Case {
+    const char* label;
+    RaceCode race;
+    bool nicknameWanted;
+};
+
+const Case cases[] = {
+    {"Alliance", RaceCode::Alliance, false},
+    {"Alliance+nickname", RaceCode::Alliance, true},
+    {"NightElves", RaceCode::NightElves, false},
+    {"NightElves+nickname", RaceCode::NightElves, true},
+    {"Horde", RaceCode::Horde, false},
+    {"Horde+nickname", RaceCode::Horde, true},
+    {"Undead", RaceCode::Undead, false},
+    {"Undead+nickname", RaceCode::Undead, true},
+};
+
+void engine(benchmark::State& state, Case c)
+{
+    const long long before = allocations;
+    for (auto _ : state) {
+        std::optional<std::string> name = NameGenerator::Generate(c.race, c.nicknameWanted);
+        benchmark::DoNotOptimize(name);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs/name"]
+        = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+}
+
+// The draws a name of this case makes, and the bytes of names the engine
+// really makes, cycled through so the copy lengths follow the engine's own.
+void floor(benchmark::State& state, Case c)
+{
+    const NameRecipe& recipe = *NameGenerator::Recipe(c.race);
+    std::vector<int> drawSizes;
+    for (SyllableTable slot : recipe.slots)
+        drawSizes.push_back(static_cast<int>(slot.size()));
+    if (c.nicknameWanted)
+        drawSizes.push_back(static_cast<int>(recipe.nicknames.size()));
+
+    std::vector<std::string> samples;
+    for (int i = 0; i < 4096; ++i)
+        samples.push_back(*NameGenerator::Generate(c.race, c.nicknameWanted));
+
+    RandomSource& random = NameGenerator::ProgramRandom();
+    std::string buffer;
+    buffer.reserve(256);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        int picks = 0;
+        for (int size : drawSizes)
+            picks += random.draw(size);
+        benchmark::DoNotOptimize(picks);
+        const std::string& sample = samples[next++ & 4095];
+        buffer.assign(sample.data(), sample.size());
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Keeps the console output and remembers each run's time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (auto found = run.counters.find("allocs/name"); found != run.counters.end())
+                allocsPerName[run.benchmark_name()] = found->second.value;
+        }
+    }
+
+    std::map<std::string, double> times;
+    std::map<std::string, double> allocsPerName;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    NameGenerator::SeedProgramRandomFromClock();
+    for (const Case& c : cases) {
+        benchmark::RegisterBenchmark((std::string("engine/") + c.label).c_str(), engine, c);
+        benchmark::RegisterBenchmark((std::string("floor/") + c.label).c_str(), floor, c);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-22s %10s %10s %8s %12s\n", "case", "engine ns", "floor ns", "ratio", "allocs/name");
+    for (const Case& c : cases) {
+        const auto engineTime = reporter.times.find(std::string("engine/") + c.label);
+        const auto floorTime = reporter.times.find(std::string("floor/") + c.label);
+        if (engineTime == reporter.times.end() || floorTime == reporter.times.end())
+            continue;
+        std::printf("%-22s %10.1f %10.1f %8.2f %12.2f\n", c.label, engineTime->second, floorTime->second,
+            engineTime->second / floorTime->second, reporter.allocsPerName[engineTime->first]);
+    }
+    return 0;
+}

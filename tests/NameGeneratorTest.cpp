@@ -1,0 +1,194 @@
+// The engine against hand-picked draws: example names, the order and size of
+// every draw, and the gender a nickname agrees with.
+#include "NameGenerator.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "ScriptedRandom.h"
+
+namespace {
+
+std::string generated(RaceCode race, bool nicknameWanted, ScriptedRandom& random)
+{
+    const std::optional<std::string> name = NameGenerator::Generate(race, nicknameWanted, random);
+    EXPECT_TRUE(name.has_value());
+    return name.value_or("");
+}
+
+struct ExampleName {
+    RaceCode race;
+    std::vector<int> picks;
+    bool nicknameWanted;
+    std::string expected;
+};
+
+TEST(NameGenerator, ExampleNamesOfEveryRace)
+{
+    const ExampleName examples[] = {
+        {RaceCode::Alliance, {0, 0, 0, 0}, false, "Эданис"},
+        {RaceCode::Alliance, {0, 0, 6, 1, 0}, true, "Эдандана хитрая"},
+        {RaceCode::Alliance, {0, 0, 8, 0}, false, "Эдан"},
+        {RaceCode::Alliance, {0, 0, 8, 0, 6}, true, "Эдан Расчётливый"},
+        {RaceCode::Alliance, {27, 11, 10, 9}, false, "Боранвельдос"},
+        {RaceCode::NightElves, {0, 0, 0}, false, "Лаайдар"},  // "Ла" + "ай" + "дар", plain concatenation
+        {RaceCode::NightElves, {13, 0, 1, 0}, true, "Тин-айме Звёздная"},
+        {RaceCode::NightElves, {0, 29, 0, 4}, true, "Лалорадар Покоритель"},
+        {RaceCode::NightElves, {30, 30, 20}, false, "Аннаяриус"},
+        {RaceCode::Horde, {0, 0, 7}, false, "Тоддал"},
+        {RaceCode::Horde, {20, 1, 0}, false, "Шака-гарра"},
+        {RaceCode::Horde, {0, 0, 9, 1}, true, "Тоддалме Тёмный"},
+        {RaceCode::Undead, {0, 30, 0}, false, "Ор"},
+        {RaceCode::Undead, {21, 0, 0}, false, "Арк-бис"},
+        {RaceCode::Undead, {0, 0, 12}, false, "Орбис-Ра"},
+        {RaceCode::Undead, {31, 30, 0, 7}, true, "Эх Ледяной клинок"},
+    };
+    for (const ExampleName& example : examples) {
+        ScriptedRandom random(example.picks);
+        EXPECT_EQ(generated(example.race, example.nicknameWanted, random), example.expected);
+    }
+}
+
+struct DrawOrder {
+    RaceCode race;
+    std::vector<int> picks;
+    bool nicknameWanted;
+    std::vector<int> expectedSizes;
+};
+
+TEST(NameGenerator, DrawsOncePerSlotInOrderThenOnceForTheNickname)
+{
+    const DrawOrder cases[] = {
+        {RaceCode::Alliance, {0, 0, 0, 0}, false, {40, 14, 14, 14}},
+        {RaceCode::Alliance, {0, 0, 0, 0, 0}, true, {40, 14, 14, 14, 7}},
+        {RaceCode::Alliance, {0, 0, 12, 0, 0}, true, {40, 14, 14, 14, 5}},
+        {RaceCode::NightElves, {0, 0, 0}, false, {31, 31, 21}},
+        {RaceCode::NightElves, {0, 0, 0, 0}, true, {31, 31, 21, 5}},
+        {RaceCode::Horde, {0, 0, 0}, false, {28, 12, 12}},
+        {RaceCode::Horde, {0, 0, 0, 0}, true, {28, 12, 12, 7}},
+        {RaceCode::Undead, {0, 0, 0}, false, {32, 31, 31}},
+        {RaceCode::Undead, {0, 0, 0, 0}, true, {32, 31, 31, 10}},
+        // An empty pick still takes its draw: the count is fixed by the race.
+        {RaceCode::Undead, {0, 30, 0, 0}, true, {32, 31, 31, 10}},
+    };
+    for (const DrawOrder& c : cases) {
+        ScriptedRandom random(c.picks);
+        generated(c.race, c.nicknameWanted, random);
+        EXPECT_EQ(random.sizes(), c.expectedSizes) << "race " << static_cast<int>(c.race);
+    }
+}
+
+TEST(NameGenerator, NoRaceMakesNoDraw)
+{
+    ScriptedRandom random;
+    EXPECT_EQ(NameGenerator::Generate(RaceCode::None, false, random), std::nullopt);
+    EXPECT_EQ(NameGenerator::Generate(RaceCode::None, true, random), std::nullopt);
+    EXPECT_TRUE(random.sizes().empty());
+}
+
+// Which slot entries make a name female, as the recipes give them: {slot, entry}.
+struct GenderedRace {
+    RaceCode race;
+    std::set<std::pair<int, int>> femaleEntries;
+    std::string firstFemaleNickname;
+    std::string firstMaleNickname;
+};
+
+const GenderedRace gendered[] = {
+    {RaceCode::Alliance, {{2, 6}, {2, 12}, {3, 1}}, " хитрая", " Яростный"},
+    {RaceCode::NightElves,
+        {{2, 1}, {2, 6}, {2, 7}, {2, 9}, {2, 11}, {2, 14}, {2, 15}, {2, 16}, {2, 17}, {2, 18}}, " Звёздная",
+        " Страж"},
+};
+
+TEST(NameGenerator, GenderedNicknameIsFemaleExactlyWhenAMarkedEntryWasPicked)
+{
+    for (const GenderedRace& race : gendered) {
+        const NameRecipe& recipe = *NameGenerator::Recipe(race.race);
+        for (int slot = 0; slot < static_cast<int>(recipe.slots.size()); ++slot) {
+            for (int entry = 0; entry < static_cast<int>(recipe.slots[slot].size()); ++entry) {
+                // Entry 0 of every slot is unmarked, so only the entry under test can decide.
+                std::vector<int> picks(recipe.slots.size(), 0);
+                picks[slot] = entry;
+                picks.push_back(0);
+                ScriptedRandom random(picks);
+                const std::string name = generated(race.race, true, random);
+
+                const bool female = race.femaleEntries.contains({slot, entry});
+                const std::string& nickname = female ? race.firstFemaleNickname : race.firstMaleNickname;
+                EXPECT_TRUE(name.ends_with(nickname)) << name << ": slot " << slot << " entry " << entry
+                                                      << " should be " << (female ? "female" : "male");
+            }
+        }
+    }
+}
+
+TEST(NameGenerator, FemaleMarkIsNotUndoneByALaterSlotNorCarriedToTheNextName)
+{
+    ScriptedRandom random({0, 0, 6, 0, 0, /* next name */ 0, 0, 0, 0, 0});
+    EXPECT_EQ(generated(RaceCode::Alliance, true, random), "Эданда хитрая");
+    EXPECT_EQ(generated(RaceCode::Alliance, true, random), "Эданис Яростный");
+
+    ScriptedRandom both({0, 0, 12, 1, 4});
+    EXPECT_EQ(generated(RaceCode::Alliance, true, both), "Эданнана жестокая");
+}
+
+TEST(NameGenerator, SingleRuleRacesUseTheirOneNicknameTableWhateverWasPicked)
+{
+    const std::pair<RaceCode, int> singleRaces[] = {{RaceCode::Horde, 7}, {RaceCode::Undead, 10}};
+    for (const auto& [race, tableSize] : singleRaces) {
+        const NameRecipe& recipe = *NameGenerator::Recipe(race);
+        EXPECT_EQ(recipe.nicknameRule, NicknameRule::Single);
+        for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
+            for (int entry = 0; entry < static_cast<int>(recipe.slots[slot].size()); ++entry) {
+                std::vector<int> picks(recipe.slots.size(), 0);
+                picks[slot] = entry;
+                picks.push_back(tableSize - 1);
+                ScriptedRandom random(picks);
+                generated(race, true, random);
+                EXPECT_EQ(random.sizes().back(), tableSize);
+            }
+        }
+    }
+}
+
+// Steps through every combination of slot picks, like an odometer.
+bool nextCombination(std::vector<int>& picks, const NameRecipe& recipe)
+{
+    for (std::size_t slot = recipe.slots.size(); slot-- > 0;) {
+        if (++picks[slot] < static_cast<int>(recipe.slots[slot].size()))
+            return true;
+        picks[slot] = 0;
+    }
+    return false;
+}
+
+TEST(NameGenerator, EveryNameIsNonEmptyAndOnlyTheNicknameHoldsSpaces)
+{
+    for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
+        const NameRecipe& recipe = *NameGenerator::Recipe(race);
+        std::vector<int> picks(recipe.slots.size(), 0);
+        int failures = 0;
+        do {
+            ScriptedRandom bare(picks);
+            const std::string name = generated(race, false, bare);
+
+            std::vector<int> withNickname = picks;
+            withNickname.push_back(0);
+            ScriptedRandom nicknamed(withNickname);
+            const std::string fullName = generated(race, true, nicknamed);
+
+            const bool sound = !name.empty() && name.find(' ') == std::string::npos
+                && fullName.starts_with(name) && fullName.size() > name.size() + 1
+                && fullName[name.size()] == ' ';
+            if (!sound && ++failures <= 5)
+                ADD_FAILURE() << "race " << static_cast<int>(race) << ": \"" << name << "\" / \"" << fullName
+                              << "\"";
+        } while (nextCombination(picks, recipe));
+        EXPECT_EQ(failures, 0);
+    }
+}
+
+}  // namespace
