@@ -2,9 +2,12 @@
 // and race None leaving the sequence untouched.
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "NameGenerator.h"
+#include "NameShapes.h"
 
 namespace {
 
@@ -62,6 +65,40 @@ TEST(ProgramRandom, SameSeedGivesTheSameNamesAndDifferentSeedsDiffer)
     };
     EXPECT_EQ(names(1), names(1));
     EXPECT_NE(names(1), names(2));
+}
+
+TEST(ProgramRandom, GeneratesNamesOfTheChosenRace)
+{
+    NameGenerator::SeedProgramRandomFromClock();
+    for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
+        for (bool nicknameWanted : {false, true}) {
+            for (int i = 0; i < 2000; ++i) {
+                const std::string name = NameGenerator::Generate(race, nicknameWanted).value();
+                ASSERT_TRUE(IsNameOf(race, nicknameWanted, name))
+                    << name << " for race " << static_cast<int>(race);
+            }
+        }
+    }
+}
+
+// The checker the window tests lean on must refuse what the engine cannot make.
+TEST(NameShapes, RefusesNamesOfAnotherShape)
+{
+    const std::tuple<RaceCode, bool, std::string> notNames[] = {
+        {RaceCode::Alliance, true, "Эданис Страж"},  // a Night Elves nickname
+        {RaceCode::Alliance, true, "Эданис хитрая"},  // female nickname on a male name
+        {RaceCode::Alliance, true, "Эдандана Яростный"},  // male nickname on a female name
+        {RaceCode::Alliance, false, "Эданис Яростный"},  // a nickname nobody asked for
+        {RaceCode::NightElves, true, "Лаайдар"},  // no nickname where one was asked for
+        {RaceCode::NightElves, false, "Лаай"},  // a slot missing
+        {RaceCode::Horde, false, "Эданис"},
+        {RaceCode::Undead, true, "Ор Ледяной"},
+        {RaceCode::None, false, "Ор"},
+    };
+    for (const auto& [race, nicknameWanted, name] : notNames)
+        EXPECT_FALSE(IsNameOf(race, nicknameWanted, name)) << name;
+    EXPECT_TRUE(IsNameOf(RaceCode::Alliance, true, "Эдандана хитрая"));
+    EXPECT_TRUE(IsNameOf(RaceCode::Undead, true, "Эх Ледяной клинок"));
 }
 
 }  // namespace

@@ -1,0 +1,488 @@
+// The windows as a user meets them, driven by mouse and key events on the
+// offscreen platform: the warning, names in the field, the check box, the
+// dialogs and the main window they disable, and the keyboard alone.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "NameShapes.h"
+#include "ProgramWindows.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+namespace {
+
+// What a message box showed before the test dismissed it with its button.
+struct SeenMessageBox {
+    bool seen = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QPoint centre;
+    QPoint screenCentre;
+};
+
+// Waits for the next modal message box, notes what it shows and clicks its
+// button, so a test can go on past the modal loop.
+void answerNextMessageBox(SeenMessageBox& seen)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, started, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            if (started->elapsed() > 5000)
+                poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        seen.seen = true;
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        seen.centre = box->frameGeometry().center();
+        seen.screenCentre = box->screen()->availableGeometry().center();
+        QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+    });
+    poll->start();
+}
+
+// Fails the test and dismisses the box if any message box shows up.
+class NoMessageBoxExpected {
+public:
+    NoMessageBoxExpected() { answerNextMessageBox(seen_); }
+    ~NoMessageBoxExpected() { QVERIFY2(!seen_.seen, qPrintable("unexpected message: " + seen_.text)); }
+
+private:
+    SeenMessageBox seen_;
+};
+
+// Types any text, Cyrillic included, as key presses carrying that text.
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+}
+
+void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+RaceCode raceOf(const QString& caption)
+{
+    if (caption == QStringLiteral("Альянс"))
+        return RaceCode::Alliance;
+    if (caption == QStringLiteral("Ночные эльфы"))
+        return RaceCode::NightElves;
+    if (caption == QStringLiteral("Орда"))
+        return RaceCode::Horde;
+    return RaceCode::Undead;
+}
+
+bool fieldHoldsNameOf(RaceCode race, bool nicknameWanted)
+{
+    return IsNameOf(race, nicknameWanted, form1->name->text().toStdString());
+}
+
+QStringList labelTexts(QWidget* window)
+{
+    QStringList texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        NameGenerator::SeedProgramRandomFromClock();
+        SetApplicationTitle();
+    }
+
+    void init()
+    {
+        CreateWindows();
+        form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+    }
+
+    void cleanup() { DestroyWindows(); }
+
+    void startsWithNothingChosenAndFocusOnGenerate()
+    {
+        QCOMPARE(form1->windowTitle(), QStringLiteral("Skaldrun V 1.0"));
+        QCOMPARE(form1->windowHandle()->title(), QStringLiteral("Skaldrun V 1.0"));
+        for (QRadioButton* race : {form1->human, form1->nightelfes, form1->orcs, form1->undead})
+            QVERIFY(!race->isChecked());
+        QVERIFY(!form1->nicc->isChecked());
+        QVERIFY(form1->name->text().isEmpty());
+        QVERIFY(!form1->name->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), form1->gen);
+        QCOMPARE(SelectedRace, RaceCode::None);
+        QVERIFY(!aboutdialog->isVisible());
+        QVERIFY(!Autors->isVisible());
+    }
+
+    void enterPressesNoButtonOutsideOne()
+    {
+        click(form1->human);
+        click(form1->name);
+        NoMessageBoxExpected none;
+        for (QWidget* focus : {static_cast<QWidget*>(form1->name), static_cast<QWidget*>(form1->nicc)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Enter);
+        }
+        QVERIFY2(form1->name->text().isEmpty(), "Enter outside a button generates nothing");
+        QVERIFY(form1->isEnabled());
+        for (QPushButton* button : form1->findChildren<QPushButton*>())
+            QVERIFY(!button->isDefault());
+    }
+
+    void warnsEveryTimeUntilARaceIsChosen()
+    {
+        click(form1->name);
+        type(form1->name, QStringLiteral("своё имя"));
+        for (int press = 0; press < 3; ++press) {
+            SeenMessageBox seen;
+            answerNextMessageBox(seen);
+            if (press == 2) {
+                form1->gen->setFocus();
+                QTest::keyClick(form1->gen, Qt::Key_Space);
+            } else {
+                click(form1->gen);
+            }
+            QTRY_VERIFY(seen.seen);
+            QCOMPARE(seen.text, QStringLiteral("Укажите рассу!"));
+            QCOMPARE(seen.title, QStringLiteral("Skaldrun"));
+            QCOMPARE(seen.icon, QMessageBox::NoIcon);
+            QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+            QVERIFY2(
+                (seen.centre - seen.screenCentre).manhattanLength() <= 4, "the box is centred on the screen");
+            QCOMPARE(form1->name->text(), QStringLiteral("своё имя"));
+        }
+    }
+
+    void eachRaceGivesNamesOfItsRecipe_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("nickname");
+        for (const char* race : {"Альянс", "Ночные эльфы", "Орда", "Нежить"}) {
+            const QString caption = QString::fromUtf8(race);
+            QTest::addRow("%s", race) << caption << false;
+            QTest::addRow("%s with nickname", race) << caption << true;
+        }
+    }
+
+    void eachRaceGivesNamesOfItsRecipe()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, nickname);
+        const RaceCode race = raceOf(caption);
+        QRadioButton* button = nullptr;
+        for (QRadioButton* candidate : form1->GroupBox1->findChildren<QRadioButton*>())
+            if (candidate->text() == caption)
+                button = candidate;
+        QVERIFY(button != nullptr);
+
+        click(button);
+        QVERIFY(button->isChecked());
+        QCOMPARE(SelectedRace, race);
+        QVERIFY2(form1->name->text().isEmpty(), "choosing a race does not generate");
+        if (nickname)
+            click(form1->nicc);
+        QSet<QString> distinct;
+        for (int press = 0; press < 50; ++press) {
+            click(form1->gen);
+            QVERIFY2(fieldHoldsNameOf(race, nickname), qPrintable(form1->name->text()));
+            distinct.insert(form1->name->text());
+        }
+        QVERIFY2(distinct.size() > 10, "each press draws a fresh name");
+    }
+
+    void checkBoxAndRaceTakeEffectAtTheNextPress()
+    {
+        click(form1->orcs);
+        click(form1->gen);
+        QVERIFY(fieldHoldsNameOf(RaceCode::Horde, false));
+
+        const QString shown = form1->name->text();
+        click(form1->nicc);
+        QCOMPARE(form1->name->text(), shown);
+        click(form1->gen);
+        QVERIFY(fieldHoldsNameOf(RaceCode::Horde, true));
+
+        const QString withNickname = form1->name->text();
+        click(form1->undead);
+        click(form1->nicc);
+        QCOMPARE(form1->name->text(), withNickname);
+        click(form1->gen);
+        QVERIFY(fieldHoldsNameOf(RaceCode::Undead, false));
+    }
+
+    void typedOrPastedTextIsReplacedWhole()
+    {
+        click(form1->human);
+        click(form1->name);
+        type(form1->name, QStringLiteral("Что угодно, хоть <b>разметка</b> & 'кавычки'"));
+        QApplication::clipboard()->setText(QString(100000, QChar(u'ж')));
+        QTest::keyClick(form1->name, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(form1->name->text().size() > 1000);
+
+        click(form1->gen);
+        QVERIFY2(fieldHoldsNameOf(RaceCode::Alliance, false), qPrintable(form1->name->text().left(80)));
+        QCOMPARE(SelectedRace, RaceCode::Alliance);
+    }
+
+    void windowSizesAreAsDesigned()
+    {
+        // Outer sizes less Windows XP's frame: 8 pixels wide, 34 high.
+        QCOMPARE(form1->size(), QSize(386, 290));
+        QCOMPARE(form1->minimumSize(), form1->maximumSize());
+        form1->resize(600, 500);
+        QCOMPARE(form1->size(), QSize(386, 290));
+        QCOMPARE(form1->pos(), QPoint(322, 212));
+
+        QCOMPARE(aboutdialog->size(), QSize(283, 213));
+        QCOMPARE(aboutdialog->minimumSize(), aboutdialog->maximumSize());
+        aboutdialog->resize(400, 400);
+        QCOMPARE(aboutdialog->size(), QSize(283, 213));
+
+        QCOMPARE(Autors->size(), QSize(283, 251));
+        Autors->resize(400, 350);
+        QCOMPARE(Autors->size(), QSize(400, 350));
+    }
+
+    void dialogsDisableTheMainWindowUntilClosed_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("closing");
+        for (const char* dialog : {"about", "authors"})
+            for (const char* closing : {"ok click", "ok space", "ok enter", "close box"})
+                QTest::addRow("%s, %s", dialog, closing) << dialog << closing;
+    }
+
+    void dialogsDisableTheMainWindowUntilClosed()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, closing);
+        const bool about = dialog == QStringLiteral("about");
+        SecondaryWindow* window = about ? static_cast<SecondaryWindow*>(aboutdialog) : Autors;
+        QPushButton* ok = about ? aboutdialog->Button1 : Autors->BitBtn1;
+        QCOMPARE(ok->text(), QString::fromUtf16(u"\u041E\u043A"));
+
+        click(about ? form1->About : form1->Avtor);
+        QVERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!form1->isEnabled());
+        QVERIFY2(window->isEnabled() && ok->isEnabled(), "the dialog stays usable");
+        QCOMPARE(window->parentWidget(), nullptr);
+        QCOMPARE(window->windowHandle()->transientParent(), form1->windowHandle());
+
+        if (closing == QStringLiteral("ok click")) {
+            click(ok);
+        } else if (closing == QStringLiteral("ok space")) {
+            QTRY_COMPARE(QApplication::focusWidget(), ok);
+            QTest::keyClick(ok, Qt::Key_Space);
+        } else if (closing == QStringLiteral("ok enter")) {
+            QTest::keyClick(ok, Qt::Key_Return);
+        } else {
+            // What the close box, Alt+F4 and the window menu all ask of a window.
+            window->windowHandle()->close();
+        }
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(form1->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), form1);
+        QCOMPARE(QApplication::focusWidget(), about ? form1->About : form1->Avtor);
+    }
+
+    void escapeClosesNeitherDialog()
+    {
+        const std::pair<QPushButton*, SecondaryWindow*> dialogs[]
+            = {{form1->About, aboutdialog}, {form1->Avtor, Autors}};
+        for (const auto& [opener, dialog] : dialogs) {
+            click(opener);
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(dialog->isVisible());
+            QVERIFY(!form1->isEnabled());
+            dialog->close();
+            QVERIFY(form1->isEnabled());
+        }
+    }
+
+    void disabledMainWindowIgnoresClicksKeysAndClosing()
+    {
+        click(form1->orcs);
+        click(form1->gen);
+        const QString shown = form1->name->text();
+        click(form1->About);
+        QVERIFY(!form1->isEnabled());
+        {
+            NoMessageBoxExpected none;
+            click(form1->gen);
+            click(form1->human);
+            click(form1->Avtor);
+            click(form1->nicc);
+            QTest::keyClick(form1->name, Qt::Key_Backspace);
+            type(form1->name, QStringLiteral("ввод"));
+            QTest::qWait(50);
+        }
+        QCOMPARE(form1->name->text(), shown);
+        QCOMPARE(SelectedRace, RaceCode::Horde);
+        QVERIFY(!form1->nicc->isChecked());
+        QVERIFY2(!Autors->isVisible(), "the other dialog cannot open meanwhile");
+
+        form1->windowHandle()->close();
+        QVERIFY(form1->isVisible());
+        QVERIFY(aboutdialog->isVisible());
+    }
+
+    void minimisedDialogComesBackWhenTheMainWindowIsActivated()
+    {
+        click(form1->Avtor);
+        QVERIFY(QTest::qWaitForWindowActive(Autors));
+        Autors->showMinimized();
+        QTRY_VERIFY(Autors->isMinimized());
+        form1->activateWindow();
+        QTRY_VERIFY(!Autors->isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(Autors));
+        QVERIFY(!form1->isEnabled());
+    }
+
+    void hiddenDialogKeepsItsPlaceAndSize()
+    {
+        click(form1->Avtor);
+        Autors->move(100, 120);
+        Autors->resize(350, 300);
+        click(Autors->BitBtn1);
+        QVERIFY(!Autors->isVisible());
+        click(form1->Avtor);
+        QCOMPARE(Autors->pos(), QPoint(100, 120));
+        QCOMPARE(Autors->size(), QSize(350, 300));
+        click(Autors->BitBtn1);
+
+        click(form1->About);
+        QCOMPARE(aboutdialog->pos(), QPoint(242, 192));
+        aboutdialog->move(50, 60);
+        click(aboutdialog->Button1);
+        click(form1->About);
+        QCOMPARE(aboutdialog->pos(), QPoint(50, 60));
+        click(aboutdialog->Button1);
+    }
+
+    void tabFollowsTheDesignedOrder()
+    {
+        QList<QWidget*> order{QApplication::focusWidget()};
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{form1->gen, form1->name, form1->nicc, form1->human, form1->About,
+            form1->Avtor, form1->gen, form1->name};
+        QCOMPARE(order, expected);
+    }
+
+    void keyboardAloneMakesAndCopiesAName()
+    {
+        auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form1->nicc);
+        press(Qt::Key_Space);
+        QVERIFY(form1->nicc->isChecked());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form1->human);
+        press(Qt::Key_Space);
+        QCOMPARE(SelectedRace, RaceCode::Alliance);
+        // Arrow keys move through the group and check the race they land on.
+        press(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), form1->undead);
+        QCOMPARE(SelectedRace, RaceCode::Undead);
+        press(Qt::Key_Down);
+        QCOMPARE(SelectedRace, RaceCode::NightElves);
+        press(Qt::Key_Left);
+        QCOMPARE(SelectedRace, RaceCode::Horde);
+
+        for (int step = 0; step < 3; ++step)
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form1->gen);
+        press(Qt::Key_Return);
+        QVERIFY2(fieldHoldsNameOf(RaceCode::Horde, true), qPrintable(form1->name->text()));
+        press(Qt::Key_Space);
+        QVERIFY2(fieldHoldsNameOf(RaceCode::Horde, true), qPrintable(form1->name->text()));
+
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form1->name);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), form1->name->text());
+
+        // Into a dialog and back by keyboard: the focus returns where it was.
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form1->About);
+        press(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), aboutdialog->Button1);
+        press(Qt::Key_Space);
+        QVERIFY(!aboutdialog->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), form1->About);
+    }
+
+    void repeatedUseLeavesWindowsAsTheyWere()
+    {
+        const qsizetype widgets = QApplication::allWidgets().size();
+        const QStringList aboutTexts = labelTexts(aboutdialog);
+        const QStringList authorTexts = labelTexts(Autors);
+
+        click(form1->nightelfes);
+        for (int press = 0; press < 10000; ++press)
+            click(form1->gen);
+        QVERIFY(fieldHoldsNameOf(RaceCode::NightElves, false));
+
+        for (int round = 0; round < 1000; ++round) {
+            click(form1->About);
+            click(aboutdialog->Button1);
+            click(form1->Avtor);
+            click(Autors->BitBtn1);
+        }
+        QVERIFY(form1->isEnabled());
+        QVERIFY(!aboutdialog->isVisible() && !Autors->isVisible());
+        QCOMPARE(labelTexts(aboutdialog), aboutTexts);
+        QCOMPARE(labelTexts(Autors), authorTexts);
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "WindowsTest.moc"
