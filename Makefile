@@ -5,7 +5,11 @@ SANITIZE ?= OFF
 BENCH ?= ON
 JOBS ?= $(shell nproc)
 
-PACKAGES := cmake make g++ libgtest-dev libbenchmark-dev
+# Build: compiler, CMake, Qt 6 Widgets, GoogleTest, Google Benchmark.
+# Fonts: metric twins of Arial and Times New Roman, which the layout names.
+# Tests: an X server with input and clipboard tools for the end-to-end test.
+PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation \
+	xvfb xauth xdotool xclip
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench clean
@@ -26,7 +30,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@echo "The windows are not built yet; 'make test' runs the engine's tests."
+	$(BUILD_DIR)/windows/skaldrun
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -34,44 +34,51 @@ struct SeenMessageBox {
     QPoint screenCentre;
 };
 
-// Waits for the next modal message box, notes what it shows and clicks its
-// button, so a test can go on past the modal loop.
-void answerNextMessageBox(SeenMessageBox& seen)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, started, &seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            if (started->elapsed() > 5000)
-                poll->deleteLater();
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        seen.seen = true;
-        seen.text = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        for (QAbstractButton* button : box->buttons())
-            seen.buttons << button->text();
-        seen.centre = box->frameGeometry().center();
-        seen.screenCentre = box->screen()->availableGeometry().center();
-        QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
-    });
-    poll->start();
-}
-
-// Fails the test and dismisses the box if any message box shows up.
-class NoMessageBoxExpected {
+// Watches for a modal message box while it lives: notes what the box shows and
+// clicks its button, so a test can go on past the box's modal loop.
+class MessageBoxWatcher {
 public:
-    NoMessageBoxExpected() { answerNextMessageBox(seen_); }
-    ~NoMessageBoxExpected() { QVERIFY2(!seen_.seen, qPrintable("unexpected message: " + seen_.text)); }
+    MessageBoxWatcher()
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
+        poll_.start();
+    }
+
+    const SeenMessageBox& seen() const { return seen_; }
 
 private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        poll_.stop();
+        seen_.seen = true;
+        seen_.text = box->text();
+        seen_.title = box->windowTitle();
+        seen_.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen_.buttons << button->text();
+        seen_.centre = box->frameGeometry().center();
+        seen_.screenCentre = box->screen()->availableGeometry().center();
+        QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+    }
+
+    QTimer poll_;
     SeenMessageBox seen_;
+};
+
+// Fails the test, and dismisses the box, if any message box shows up meanwhile.
+class NoMessageBoxExpected {
+public:
+    ~NoMessageBoxExpected()
+    {
+        QVERIFY2(!watcher_.seen().seen, qPrintable("unexpected message: " + watcher_.seen().text));
+    }
+
+private:
+    MessageBoxWatcher watcher_;
 };
 
 // Types any text, Cyrillic included, as key presses carrying that text.
@@ -169,8 +176,8 @@ private Q_SLOTS:
         click(form1->name);
         type(form1->name, QStringLiteral("своё имя"));
         for (int press = 0; press < 3; ++press) {
-            SeenMessageBox seen;
-            answerNextMessageBox(seen);
+            MessageBoxWatcher watcher;
+            const SeenMessageBox& seen = watcher.seen();
             if (press == 2) {
                 form1->gen->setFocus();
                 QTest::keyClick(form1->gen, Qt::Key_Space);

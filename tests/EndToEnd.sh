@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The real program in a real X server, driven from outside by X input events:
+# choose a race, tick the nickname, press Generate, copy the name out of the
+# field with the keyboard and check what lands on the clipboard.
+# Usage: EndToEnd.sh SKALDRUN NAME_CHECK
+set -euo pipefail
+program=$1
+name_check=$2
+
+work=$(mktemp -d)
+cleanup() {
+    local status=$?
+    set +e
+    for pid in ${app:-} ${xvfb:-}; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# 96 dpi, the density the layout is drawn for; at Xvfb's default of 100 Qt
+# would scale the window by 1.04.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+
+"$program" 2>"$work/program.log" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skaldrun V 1\.0$' | head -n 1)
+[[ -n $window ]] || fail "the main window did not appear"
+
+title=$(xdotool getwindowname "$window")
+[[ $title == "Skaldrun V 1.0" ]] || fail "title is '$title'"
+geometry=$(xdotool getwindowgeometry "$window")
+grep -q 'Position: 322,212' <<<"$geometry" || fail "placed at: $geometry"
+grep -q 'Geometry: 386x290' <<<"$geometry" || fail "client size: $geometry"
+
+# Points inside the controls, in window coordinates from the layout.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+click_at 52 120   # "Орда", in the group box at 8,48 plus 24,64
+click_at 140 172  # "Добавить прозвище" at 120,160
+click_at 180 208  # "Сгенерировать" at 128,192
+
+# Generate keeps the focus; Tab reaches the field, then select all and copy.
+xdotool key --delay 50 Tab ctrl+a ctrl+c
+sleep 0.2
+name=$(timeout 5 xclip -o -selection clipboard)
+echo "copied: $name"
+"$name_check" 3 1 "$name" || fail "the clipboard holds no Horde name with a nickname"
+
+# A second press replaces the name whole.
+click_at 180 208
+xdotool key --delay 50 Tab ctrl+a ctrl+c
+sleep 0.2
+"$name_check" 3 1 "$(timeout 5 xclip -o -selection clipboard)" || fail "second name"
+echo "1 passed, 0 failed"
