@@ -37,6 +37,8 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/generation_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/genclick_bench
+	bench/startup.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

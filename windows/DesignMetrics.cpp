@@ -60,9 +60,15 @@ void setUpLabel(QLabel* label)
 {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int needed = label->sizeHint().width();
-    if (needed > label->width())
-        label->resize(needed, label->height());
+}
+
+void fitLabelsToText(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const int needed = label->sizeHint().width();
+        if (needed > label->width())
+            label->resize(needed, label->height());
+    }
 }
 
 void setUpWindow(QWidget* window, const QString& caption, Rect outer, Sizing sizing)

@@ -65,9 +65,12 @@ inline constexpr int FrameBottom = 4;
 enum class Sizing { Fixed, Resizable };
 void setUpWindow(QWidget* window, const QString& caption, Rect outer, Sizing sizing);
 
-// Labels of the design draw plain text from their top left corner and grow to
-// fit a caption longer than their designed width.
+// Labels of the design draw plain text from their top left corner.
 void setUpLabel(QLabel* label);
+// They also grow to fit a caption longer than their designed width. That
+// needs the fonts loaded, so a window does it when it is first shown rather
+// than at start-up.
+void fitLabelsToText(QWidget* window);
 
 // A control at its designed position with its caption and, where the layout
 // sets one on the control itself, its own font.

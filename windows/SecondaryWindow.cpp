@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QWindow>
 
+#include "DesignMetrics.h"
 #include "Unit1.h"
 
 // No Qt parent: disabling the main window would disable its child windows too,
@@ -19,6 +20,10 @@ void SecondaryWindow::showEvent(QShowEvent* event)
     // the dialog stays above it.
     if (form1 != nullptr && windowHandle() != nullptr && form1->windowHandle() != nullptr)
         windowHandle()->setTransientParent(form1->windowHandle());
+    if (!shownBefore_) {
+        Design::fitLabelsToText(this);
+        shownBefore_ = true;
+    }
     QWidget::showEvent(event);
 }
 
