@@ -7,12 +7,15 @@ JOBS ?= $(shell nproc)
 
 # Build: compiler, CMake, Qt 6 Widgets, GoogleTest, Google Benchmark.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
-# Tests: an X server with input and clipboard tools for the end-to-end test.
+# Tests: an X server with input and clipboard tools for the end-to-end test,
+# MinGW-w64 for the Windows resources and engine, the desktop file checkers.
+# Package: dpkg-shlibdeps and file, which CPack uses for the dependencies.
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation \
-	xvfb xauth xdotool xclip
+	xvfb xauth xdotool xclip binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 \
+	desktop-file-utils appstream dpkg-dev file
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -39,6 +42,9 @@ bench: build
 	$(BUILD_DIR)/bench/generation_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/genclick_bench
 	bench/startup.sh $(BUILD_DIR)
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

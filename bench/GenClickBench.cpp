@@ -17,7 +17,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         NameGenerator::SeedProgramRandomFromClock();
-        SetApplicationTitle();
+        SetApplicationIdentity();
         CreateWindows();
         form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1));

@@ -3,8 +3,9 @@
 // when the program ends.
 #pragma once
 
-// The title names the program to the desktop and captions its message box.
-void SetApplicationTitle();
+// The title names the program to the desktop and captions its message box;
+// the icon stands on every window.
+void SetApplicationIdentity();
 
 void CreateWindows();
 void DestroyWindows();

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     NameGenerator::SeedProgramRandomFromClock();
 
     QApplication application(argc, argv);
-    SetApplicationTitle();
+    SetApplicationIdentity();
 
     CreateWindows();
     form1->show();

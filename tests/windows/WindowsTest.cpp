@@ -128,7 +128,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         NameGenerator::SeedProgramRandomFromClock();
-        SetApplicationTitle();
+        SetApplicationIdentity();
     }
 
     void init()
@@ -153,6 +153,19 @@ private Q_SLOTS:
         QCOMPARE(SelectedRace, RaceCode::None);
         QVERIFY(!aboutdialog->isVisible());
         QVERIFY(!Autors->isVisible());
+    }
+
+    void everyWindowShowsTheProgramIcon()
+    {
+        const QImage icon = QImage(QStringLiteral(SKALDRUN_ICON_DIR "/skaldrun.png"))
+                                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(32, 32));
+        for (QWidget* window : {static_cast<QWidget*>(form1), static_cast<QWidget*>(aboutdialog),
+                 static_cast<QWidget*>(Autors)}) {
+            const QImage shown
+                = window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown, icon);
+        }
     }
 
     void enterPressesNoButtonOutsideOne()

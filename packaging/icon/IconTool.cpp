@@ -1,0 +1,126 @@
+// icon_tool SOURCE.xpm OUT.png OUT.ico: builds the desktop's PNG and the
+// Windows icon from the XPM source. The icon file holds one 32 x 32 image in
+// 16 colours (4 bits a pixel) with a transparency mask, the classic form.
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QList>
+#include <QtEndian>
+#include <cstdio>
+
+namespace {
+
+void put16(QByteArray& out, quint16 value)
+{
+    value = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void put32(QByteArray& out, quint32 value)
+{
+    value = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Palette entry 0 is black, the colour a masked pixel must have so the
+// screen shows through; the picture's own colours follow.
+bool buildPalette(const QImage& image, QList<QRgb>& palette)
+{
+    palette = {qRgb(0, 0, 0)};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) != 0 && !palette.contains(pixel | 0xFF000000))
+                palette.append(pixel | 0xFF000000);
+        }
+    if (palette.size() > 16)
+        return false;
+    while (palette.size() < 16)
+        palette.append(qRgb(0, 0, 0));
+    return true;
+}
+
+QByteArray icoFile(const QImage& image, const QList<QRgb>& palette)
+{
+    const int size = 32;
+    const int colourBytes = size * size / 2;
+    const int maskBytes = size * size / 8;
+    const int imageBytes = 40 + 16 * 4 + colourBytes + maskBytes;
+
+    QByteArray out;
+    put16(out, 0);  // reserved
+    put16(out, 1);  // an icon
+    put16(out, 1);  // one image
+    out.append(char(size)).append(char(size)).append(char(16)).append(char(0));
+    put16(out, 1);  // planes
+    put16(out, 4);  // bits a pixel
+    put32(out, imageBytes);
+    put32(out, 6 + 16);
+
+    put32(out, 40);
+    put32(out, size);
+    put32(out, 2 * size);  // the colours and the mask, one above the other
+    put16(out, 1);
+    put16(out, 4);
+    put32(out, 0);  // uncompressed
+    put32(out, colourBytes + maskBytes);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 16);
+    put32(out, 0);
+    for (QRgb colour : palette)
+        out.append(char(qBlue(colour)))
+            .append(char(qGreen(colour)))
+            .append(char(qRed(colour)))
+            .append(char(0));
+
+    // Both bitmaps run bottom-up; rows of 16 and of 4 bytes need no padding.
+    for (int y = size - 1; y >= 0; --y)
+        for (int x = 0; x < size; x += 2) {
+            auto index = [&](int column) {
+                const QRgb pixel = image.pixel(column, y);
+                return qAlpha(pixel) == 0 ? 0 : int(palette.indexOf(pixel | 0xFF000000));
+            };
+            out.append(char((index(x) << 4) | index(x + 1)));
+        }
+    for (int y = size - 1; y >= 0; --y)
+        for (int x = 0; x < size; x += 8) {
+            int bits = 0;
+            for (int bit = 0; bit < 8; ++bit)
+                if (qAlpha(image.pixel(x + bit, y)) == 0)
+                    bits |= 0x80 >> bit;
+            out.append(char(bits));
+        }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SOURCE.xpm OUT.png OUT.ico\n", argv[0]);
+        return 2;
+    }
+    const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    if (image.size() != QSize(32, 32)) {
+        std::fprintf(stderr, "%s is not a 32 x 32 picture\n", argv[1]);
+        return 1;
+    }
+    QList<QRgb> palette;
+    if (!buildPalette(image, palette)) {
+        std::fprintf(stderr, "%s has more than 15 colours besides transparency\n", argv[1]);
+        return 1;
+    }
+    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    QFile ico(QString::fromLocal8Bit(argv[3]));
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(icoFile(image, palette)) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}

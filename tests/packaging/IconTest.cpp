@@ -1,0 +1,67 @@
+// The icon's built files against their source picture: the same pixels, and
+// the Windows icon one 32 x 32 image at 4 bits a pixel.
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QtTest>
+
+class IconTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QImage load(const QString& file)
+    {
+        return QImage(QStringLiteral(SKALDRUN_ICON_DIR "/") + file).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    static void comparePixels(const QImage& built, const QImage& source)
+    {
+        QCOMPARE(built.size(), source.size());
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) {
+                const QRgb want = source.pixel(x, y);
+                const QRgb got = built.pixel(x, y);
+                if (qAlpha(want) == 0)
+                    QVERIFY2(
+                        qAlpha(got) == 0, qPrintable(QStringLiteral("%1,%2 should be clear").arg(x).arg(y)));
+                else
+                    QVERIFY2(got == want, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
+private Q_SLOTS:
+    void sourceIs32By32InAtMost16Colours()
+    {
+        const QImage source = load(QStringLiteral("skaldrun.xpm"));
+        QCOMPARE(source.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                colours.insert(qAlpha(source.pixel(x, y)) == 0 ? 0 : source.pixel(x, y));
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    }
+
+    void builtFilesMatchTheSource()
+    {
+        const QImage source = load(QStringLiteral("skaldrun.xpm"));
+        comparePixels(load(QStringLiteral("skaldrun.png")), source);
+        comparePixels(load(QStringLiteral("skaldrun.ico")), source);
+    }
+
+    void windowsIconIsOneImageAtFourBitsAPixel()
+    {
+        QFile file(QStringLiteral(SKALDRUN_ICON_DIR "/skaldrun.ico"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        QVERIFY(ico.size() > 22);
+        auto byte = [&](int at) { return static_cast<unsigned char>(ico.at(at)); };
+        QCOMPARE(byte(4), 1);  // images in the file
+        QCOMPARE(byte(6), 32);
+        QCOMPARE(byte(7), 32);
+        QCOMPARE(byte(8), 16);  // colours
+        QCOMPARE(byte(12), 4);  // bits a pixel
+    }
+};
+
+QTEST_GUILESS_MAIN(IconTest)
+#include "IconTest.moc"
