@@ -10,12 +10,8 @@ program=$build/windows/skaldrun
 bare=$build/bench/bare_window
 watch=$build/bench/map_watch
 
-work=$(mktemp -d)
-trap 'kill ${xvfb:-} 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/../tests/PrivateXServer.sh"
+start_x_server
 
 # One run of each first, so both start with warm caches.
 "$watch" "$program" >/dev/null 2>&1

@@ -5,19 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/windows/skaldrun}
-work=$(mktemp -d)
-trap 'kill ${app:-} ${wm:-} ${xvfb:-} 2>/dev/null; rm -rf "$work"' EXIT
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+source tests/PrivateXServer.sh
+start_x_server 800x600
 openbox >/dev/null 2>&1 &
-wm=$!
+watched_pids+=($!)
 sleep 0.5
 "$program" 2>/dev/null &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skaldrun V 1\.0$' | head -n 1)
+watched_pids+=($!)
+window=$(wait_for_window '^Skaldrun V 1\.0$')
 sleep 0.3
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 click_at 300 128  # "Ночные эльфы"

@@ -7,32 +7,12 @@ set -euo pipefail
 program=$1
 name_check=$2
 
-work=$(mktemp -d)
-cleanup() {
-    local status=$?
-    set +e
-    for pid in ${app:-} ${xvfb:-}; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# 96 dpi, the density the layout is drawn for; at Xvfb's default of 100 Qt
-# would scale the window by 1.04.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/PrivateXServer.sh"
+start_x_server
 
 "$program" 2>"$work/program.log" &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skaldrun V 1\.0$' | head -n 1)
-[[ -n $window ]] || fail "the main window did not appear"
+watched_pids+=($!)
+window=$(wait_for_window '^Skaldrun V 1\.0$')
 
 title=$(xdotool getwindowname "$window")
 [[ $title == "Skaldrun V 1.0" ]] || fail "title is '$title'"

@@ -62,6 +62,14 @@ void setUpLabel(QLabel* label)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void setUpButton(QPushButton* button)
+{
+    // Outside a dialog an auto-default button takes Enter only while it has
+    // the focus, which is how the design's buttons behave.
+    button->setAutoDefault(true);
+    button->setDefault(false);
+}
+
 void fitLabelsToText(QWidget* window)
 {
     for (QLabel* label : window->findChildren<QLabel*>()) {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <type_traits>
 
@@ -72,6 +73,10 @@ void setUpLabel(QLabel* label);
 // than at start-up.
 void fitLabelsToText(QWidget* window);
 
+// Buttons of the design are plain: Space or Enter presses the one that has
+// the focus, and none is the window's default or cancel button.
+void setUpButton(QPushButton* button);
+
 // A control at its designed position with its caption and, where the layout
 // sets one on the control itself, its own font.
 template <typename Control>
@@ -83,6 +88,8 @@ Control* place(QWidget* parent, const QString& caption, Rect at, const Font* fon
     control->setGeometry(at.left, at.top, at.width, at.height);
     if constexpr (std::is_base_of_v<QLabel, Control>)
         setUpLabel(control);
+    if constexpr (std::is_base_of_v<QPushButton, Control>)
+        setUpButton(control);
     return control;
 }
 

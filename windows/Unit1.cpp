@@ -18,15 +18,6 @@ Tform1* form1 = nullptr;
 
 namespace {
 
-// A plain button: Space or Enter presses it while it has the focus, and it
-// never becomes the window's default button.
-QPushButton* plainButton(QPushButton* button)
-{
-    button->setAutoDefault(true);
-    button->setDefault(false);
-    return button;
-}
-
 // The design's simple message box: modal, centred on the screen, captioned
 // with the application's title, no icon and one "OK" button.
 void ShowMessage(const QString& text)
@@ -44,16 +35,15 @@ Tform1::Tform1(QWidget* parent)
     using namespace Design;
     setUpWindow(this, QStringLiteral("Skaldrun V 1.0"), {322, 212, 394, 324}, Sizing::Fixed);
 
-    Avtor = plainButton(place<QPushButton>(this, QStringLiteral("Авторы"), {0, 2, 65, 22}, &Arial13));
-    About = plainButton(place<QPushButton>(this, QStringLiteral("О программе"), {65, 2, 89, 22}, &Arial13));
+    Avtor = place<QPushButton>(this, QStringLiteral("Авторы"), {0, 2, 65, 22}, &Arial13);
+    About = place<QPushButton>(this, QStringLiteral("О программе"), {65, 2, 89, 22}, &Arial13);
     GroupBox1 = place<QGroupBox>(this, QString(), {8, 48, 369, 105});
     human = place<QRadioButton>(GroupBox1, QStringLiteral("Альянс"), {24, 16, 73, 17}, &Arial13);
     nightelfes = place<QRadioButton>(GroupBox1, QStringLiteral("Ночные эльфы"), {240, 72, 113, 17}, &Arial13);
     orcs = place<QRadioButton>(GroupBox1, QStringLiteral("Орда"), {24, 64, 57, 17}, &Arial13);
     undead = place<QRadioButton>(GroupBox1, QStringLiteral("Нежить"), {240, 16, 73, 17}, &Arial13);
     nicc = place<QCheckBox>(this, QStringLiteral("Добавить прозвище"), {120, 160, 129, 25});
-    gen = plainButton(
-        place<QPushButton>(this, QStringLiteral("Сгенерировать"), {128, 192, 105, 33}, &Arial13));
+    gen = place<QPushButton>(this, QStringLiteral("Сгенерировать"), {128, 192, 105, 33}, &Arial13);
     name = place<QLineEdit>(this, QString(), {104, 248, 161, 21});
 
     // Tab order: gen, name, nicc, the group box with its radio buttons, About, Avtor.

@@ -25,7 +25,6 @@ Taboutdialog::Taboutdialog()
     Label4 = place<QLabel>(this, QStringLiteral("Дата выхода:"), {16, 160, 105, 21}, &TimesNewRoman19);
     Label5 = place<QLabel>(this, QStringLiteral("14.10.07"), {136, 160, 70, 22}, &TimesNewRoman19Bold);
     Button1 = place<QPushButton>(this, QStringLiteral("Ок"), {96, 184, 75, 25}, &Arial13);
-    Button1->setAutoDefault(true);
     Button1->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, &Taboutdialog::Button1Click);

@@ -24,7 +24,6 @@ TAutors::TAutors()
     Label5 = place<QLabel>(this, QStringLiteral("Сайт: ") + QString::fromUtf8(SKALDRUN_WEBSITE),
         {8, 104, 206, 16}, &MsSansSerif13);
     BitBtn1 = place<QPushButton>(this, QStringLiteral("Ок"), {104, 200, 75, 25}, &MsSansSerif16);
-    BitBtn1->setAutoDefault(true);
     BitBtn1->setFocus();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TAutors::BitBtn1Click);

@@ -6,19 +6,7 @@
 set -euo pipefail
 deb=$(realpath "$1")
 sudo=$([[ $(id -u) == 0 ]] || echo sudo)
-work=$(mktemp -d)
-cleanup() {
-    local status=$?
-    set +e
-    for pid in ${app:-} ${xvfb:-}; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tests/PrivateXServer.sh"
 
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
 dpkg-query -L skaldrun >"$work/files"
@@ -29,20 +17,15 @@ for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
     [[ -f $installed ]] || fail "not installed: $installed"
 done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_x_server
 skaldrun 2>"$work/program.log" &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Skaldrun' | head -n 1)
-[[ -n $window ]] || fail "the installed program showed no window"
+watched_pids+=($app)
+window=$(wait_for_window '^Skaldrun')
 title=$(xdotool getwindowname "$window")
 [[ $title == "Skaldrun V 1.0" ]] || fail "title is '$title'"
 kill "$app"
 wait "$app" 2>/dev/null || true
-app=
 
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y skaldrun
 ! dpkg-query -W -f='${Status}' skaldrun 2>/dev/null | grep -q installed || fail "still installed"

@@ -1,0 +1,44 @@
+# Sourced by the scripts that run the program in an X server of their own
+# (the end-to-end test, the package check, the start-up benchmark and the
+# screenshot). Gives them a work folder, an Xvfb at 96 dpi, the density the
+# layout is drawn for (at Xvfb's default of 100 Qt would scale the window by
+# 1.04), and a clean-up that stops every process they register and keeps
+# their exit status.
+
+work=$(mktemp -d)
+watched_pids=()
+
+stop_watched() {
+    local status=$?
+    set +e
+    for pid in "${watched_pids[@]}"; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap stop_watched EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_x_server [WIDTHxHEIGHT]: starts Xvfb and exports DISPLAY.
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    watched_pids+=($!)
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# wait_for_window TITLE-PATTERN: prints the id of the first visible window
+# whose title matches, waiting up to 20 seconds for it.
+wait_for_window() {
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
+    [[ -n $window ]] || fail "no window titled like '$1' appeared"
+    echo "$window"
+}
