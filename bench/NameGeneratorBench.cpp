@@ -98,18 +98,19 @@ void floor(benchmark::State& state, Case c)
     state.SetItemsProcessed(state.iterations());
 }
 
-// Keeps the console output and remembers each run's time for the ratios.
+// Keeps the console output and remembers each case's median time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
                 continue;
-            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            const std::string name = run.run_name.str();
+            times[name] = run.GetAdjustedCPUTime();
             if (auto found = run.counters.find("allocs/name"); found != run.counters.end())
-                allocsPerName[run.benchmark_name()] = found->second.value;
+                allocsPerName[name] = found->second.value;
         }
     }
 
@@ -126,14 +127,25 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("engine/") + c.label).c_str(), engine, c);
         benchmark::RegisterBenchmark((std::string("floor/") + c.label).c_str(), floor, c);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Repetitions in random order, so a slow spell of the machine spreads over
+    // engine and floor alike; the ratios compare medians. Flags given on the
+    // command line come later and win.
+    std::vector<char*> arguments{argv[0]};
+    std::string defaults[] = {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+        "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.1"};
+    for (std::string& flag : defaults)
+        arguments.push_back(flag.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-22s %10s %10s %8s %12s\n", "case", "engine ns", "floor ns", "ratio", "allocs/name");
+    std::printf("\nmedians of the repetitions\n%-22s %10s %10s %8s %12s\n", "case", "engine ns", "floor ns",
+        "ratio", "allocs/name");
     for (const Case& c : cases) {
         const auto engineTime = reporter.times.find(std::string("engine/") + c.label);
         const auto floorTime = reporter.times.find(std::string("floor/") + c.label);

@@ -43,7 +43,7 @@ constexpr SyllableEntry A4[] = {
 static_assert(std::size(A4) == 14);
 
 // Female nicknames.
-constexpr std::string_view AF[] = {
+constexpr NicknameText AF[] = {
     " хитрая",  // 0
     " коварная",  // 1
     " кровавая",  // 2
@@ -53,7 +53,7 @@ constexpr std::string_view AF[] = {
 static_assert(std::size(AF) == 5);
 
 // Male nicknames.
-constexpr std::string_view AM[] = {
+constexpr NicknameText AM[] = {
     " Яростный",  // 0
     " Мстительный",  // 1
     " Сильный",  // 2
@@ -65,8 +65,8 @@ constexpr std::string_view AM[] = {
 static_assert(std::size(AM) == 7);
 
 constexpr SyllableTable Slots[] = {A1, A2, A3, A4};
+static_assert(std::size(Slots) <= MaxSlots);
 
 }  // namespace
 
 extern constexpr NameRecipe AllianceRecipe{Slots, NicknameRule::Gendered, AM, AF};
-static_assert(LongestName(AllianceRecipe) <= MaxNameBytes);

@@ -33,7 +33,7 @@ constexpr SyllableEntry H3[] = {
 static_assert(std::size(H3) == 12);
 
 // Nicknames.
-constexpr std::string_view HN[] = {
+constexpr NicknameText HN[] = {
     " Мрачный",  // 0
     " Тёмный",  // 1
     " Буревестник",  // 2
@@ -45,8 +45,8 @@ constexpr std::string_view HN[] = {
 static_assert(std::size(HN) == 7);
 
 constexpr SyllableTable Slots[] = {H1, H2, H3};
+static_assert(std::size(Slots) <= MaxSlots);
 
 }  // namespace
 
 extern constexpr NameRecipe HordeRecipe{Slots, NicknameRule::Single, HN, {}};
-static_assert(LongestName(HordeRecipe) <= MaxNameBytes);

@@ -51,12 +51,14 @@ std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSo
     if (recipe == nullptr)
         return std::nullopt;
 
-    // Assemble on the stack, so the name's string is made with one exact copy.
-    std::array<char, MaxNameBytes> buffer;
+    // Every text is copied whole, padding included, so the buffer holds the
+    // full width of every slot and of a nickname; the padding copied past the
+    // name's end is overwritten or left unused.
+    std::array<char, MaxSlots * sizeof(SyllableText::bytes) + sizeof(NicknameText::bytes)> buffer;
     std::size_t length = 0;
-    auto take = [&](std::string_view text) {
-        std::memcpy(buffer.data() + length, text.data(), text.size());
-        length += text.size();
+    auto take = [&](const auto& text) {
+        std::memcpy(buffer.data() + length, text.bytes, sizeof text.bytes);
+        length += text.length;
     };
 
     GenderFlag gender = GenderFlag::Male;

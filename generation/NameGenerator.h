@@ -2,7 +2,6 @@
 // name. Plain C++20 and the standard library; it knows nothing of windows.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,17 +18,45 @@ public:
     virtual int draw(int n) = 0;
 };
 
+// A table's text, held in place in a fixed number of bytes. The engine copies
+// all of them at once, which costs less than copying a text of varying length.
+template <std::size_t Capacity> struct FixedText {
+    template <std::size_t N>
+    consteval FixedText(const char (&text)[N])
+        : length(N - 1)
+    {
+        static_assert(N - 1 <= Capacity, "text longer than its table allows");
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            bytes[i] = text[i];
+    }
+
+    constexpr std::size_t size() const { return length; }
+    constexpr std::string_view view() const { return {bytes, length}; }
+    constexpr operator std::string_view() const { return view(); }
+    friend constexpr bool operator==(const FixedText& text, std::string_view other)
+    {
+        return text.view() == other;
+    }
+
+    char bytes[Capacity] = {};
+    std::size_t length;
+};
+
+// UTF-8 bytes: the longest syllable has 5 letters, the longest nickname 28 bytes.
+using SyllableText = FixedText<16>;
+using NicknameText = FixedText<32>;
+
 // One entry of a syllable slot. An empty text is a real entry that adds
 // nothing; picking an entry with the female mark makes the name female.
 struct SyllableEntry {
-    std::string_view text;
+    SyllableText text;
     bool femaleMark = false;
 };
 inline constexpr bool FemaleMark = true;
 
 using SyllableTable = std::span<const SyllableEntry>;
 // Every nickname begins with a space, so it is appended to the name as it is.
-using NicknameTable = std::span<const std::string_view>;
+using NicknameTable = std::span<const NicknameText>;
 
 enum class NicknameRule {
     Gendered,  // the name's gender picks femaleNicknames or nicknames
@@ -43,25 +70,8 @@ struct NameRecipe {
     NicknameTable femaleNicknames;  // empty under a single rule
 };
 
-// A name is assembled in a buffer of this many bytes; each recipe checks at
-// compile time that its longest name fits.
-inline constexpr std::size_t MaxNameBytes = 128;
-
-constexpr std::size_t LongestName(const NameRecipe& recipe)
-{
-    auto longest = [](auto table, auto size) {
-        std::size_t most = 0;
-        for (const auto& entry : table)
-            most = std::max(most, size(entry));
-        return most;
-    };
-    std::size_t bytes = 0;
-    for (SyllableTable slot : recipe.slots)
-        bytes += longest(slot, [](const SyllableEntry& entry) { return entry.text.size(); });
-    auto nicknameSize = [](std::string_view text) { return text.size(); };
-    return bytes
-        + std::max(longest(recipe.nicknames, nicknameSize), longest(recipe.femaleNicknames, nicknameSize));
-}
+// No recipe has more slots than this; each recipe checks it at compile time.
+inline constexpr std::size_t MaxSlots = 4;
 
 namespace NameGenerator {
 

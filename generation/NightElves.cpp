@@ -40,7 +40,7 @@ constexpr SyllableEntry N3[] = {
 static_assert(std::size(N3) == 21);
 
 // Female nicknames.
-constexpr std::string_view NF[] = {
+constexpr NicknameText NF[] = {
     " Звёздная",  // 0
     " Лунная",  // 1
     " Лесная",  // 2
@@ -50,7 +50,7 @@ constexpr std::string_view NF[] = {
 static_assert(std::size(NF) == 5);
 
 // Male nicknames.
-constexpr std::string_view NM[] = {
+constexpr NicknameText NM[] = {
     " Страж",  // 0
     " Мечник",  // 1
     " Сильный",  // 2
@@ -60,8 +60,8 @@ constexpr std::string_view NM[] = {
 static_assert(std::size(NM) == 5);
 
 constexpr SyllableTable Slots[] = {N1, N2, N3};
+static_assert(std::size(Slots) <= MaxSlots);
 
 }  // namespace
 
 extern constexpr NameRecipe NightElvesRecipe{Slots, NicknameRule::Gendered, NM, NF};
-static_assert(LongestName(NightElvesRecipe) <= MaxNameBytes);

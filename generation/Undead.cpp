@@ -43,7 +43,7 @@ constexpr SyllableEntry U3[] = {
 static_assert(std::size(U3) == 31);
 
 // Nicknames.
-constexpr std::string_view UN[] = {
+constexpr NicknameText UN[] = {
     " Хладный",  // 0
     " Равнодушный",  // 1
     " Шептун",  // 2
@@ -58,8 +58,8 @@ constexpr std::string_view UN[] = {
 static_assert(std::size(UN) == 10);
 
 constexpr SyllableTable Slots[] = {U1, U2, U3};
+static_assert(std::size(Slots) <= MaxSlots);
 
 }  // namespace
 
 extern constexpr NameRecipe UndeadRecipe{Slots, NicknameRule::Single, UN, {}};
-static_assert(LongestName(UndeadRecipe) <= MaxNameBytes);

@@ -136,7 +136,7 @@ TEST(Tables, GenderedRacesHaveBothNicknameTablesAndSingleRacesNoMarks)
         EXPECT_TRUE(recipe.femaleNicknames.empty());
         for (SyllableTable slot : recipe.slots)
             for (const SyllableEntry& entry : slot)
-                EXPECT_FALSE(entry.femaleMark) << entry.text;
+                EXPECT_FALSE(entry.femaleMark) << entry.text.view();
     }
 }
 

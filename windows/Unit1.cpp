@@ -76,6 +76,7 @@ Tform1::Tform1(QWidget* parent)
             lastFocus_ = now;
     });
 
+    // The main window is made once per run: nothing is chosen yet.
     SelectedRace = RaceCode::None;
 }
 
