@@ -1,9 +1,11 @@
 // The windows as a user meets them, driven by mouse and key events on the
 // offscreen platform: the warning, names in the field, the check box, the
 // dialogs and the main window they disable, and the keyboard alone.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,7 @@ struct SeenMessageBox {
     QStringList buttons;
     QPoint centre;
     QPoint screenCentre;
+    int width = 0;
 };
 
 // Watches for a modal message box while it lives: notes what the box shows and
@@ -61,6 +64,7 @@ private:
         for (QAbstractButton* button : box->buttons())
             seen_.buttons << button->text();
         seen_.centre = box->frameGeometry().center();
+        seen_.width = box->width();
         seen_.screenCentre = box->screen()->availableGeometry().center();
         QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
     }
@@ -151,6 +155,10 @@ private Q_SLOTS:
         QVERIFY(!form1->name->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), form1->gen);
         QCOMPARE(SelectedRace, RaceCode::None);
+        QCOMPARE(form1->name->accessibleName(), QStringLiteral("Имя героя"));
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form1->name);
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Имя героя"));
         QVERIFY(!aboutdialog->isVisible());
         QVERIFY(!Autors->isVisible());
     }
@@ -204,6 +212,13 @@ private Q_SLOTS:
             QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
             QVERIFY2(
                 (seen.centre - seen.screenCentre).manhattanLength() <= 4, "the box is centred on the screen");
+            // Room for the caption in a bold title font beside the frame's
+            // icon and its three buttons, at least a line high each.
+            QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            titleFont.setBold(true);
+            const QFontMetrics title(titleFont);
+            QVERIFY2(seen.width >= title.horizontalAdvance(seen.title) + 4 * title.height(),
+                qPrintable(QStringLiteral("the box is %1 pixels wide").arg(seen.width)));
             QCOMPARE(form1->name->text(), QStringLiteral("своё имя"));
         }
     }
@@ -322,6 +337,7 @@ private Q_SLOTS:
         QVERIFY(!form1->isEnabled());
         QVERIFY2(window->isEnabled() && ok->isEnabled(), "the dialog stays usable");
         QCOMPARE(window->parentWidget(), nullptr);
+        QCOMPARE(window->windowType(), Qt::Dialog);
         QCOMPARE(window->windowHandle()->transientParent(), form1->windowHandle());
 
         if (closing == QStringLiteral("ok click")) {
@@ -477,6 +493,22 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QVERIFY(!aboutdialog->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form1->About);
+    }
+
+    void anArrowChoosesTheRaceItReachesFromTheStart()
+    {
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form1->human);
+        QCOMPARE(SelectedRace, RaceCode::None);
+        QTest::keyClick(form1->human, Qt::Key_Down);
+        QVERIFY(!form1->human->isChecked());
+        QVERIFY(QApplication::focusWidget() != form1->human);
+        auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        QVERIFY(reached != nullptr);
+        QVERIFY2(reached->isChecked(), qPrintable(reached->text()));
+        QCOMPARE(SelectedRace, raceOf(reached->text()));
+        QVERIFY2(form1->name->text().isEmpty(), "choosing a race does not generate");
     }
 
     void repeatedUseLeavesWindowsAsTheyWere()

@@ -7,17 +7,20 @@
 #include "Unit1.h"
 
 // No Qt parent: disabling the main window would disable its child windows too,
-// and the dialog must stay usable while the main window is disabled.
+// and the dialog must stay usable while the main window is disabled. A
+// dialog to the window system, so that it is kept above the main window and
+// has no taskbar entry of its own, yet with the ordinary frame's buttons.
 SecondaryWindow::SecondaryWindow()
-    : QWidget(nullptr, Qt::Window)
+    : QWidget(nullptr,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event)
 {
-    // Owned by the main window as far as the window manager is concerned, so
-    // the dialog stays above it.
+    // Transient for the main window: the window manager keeps it above.
     if (form1 != nullptr && windowHandle() != nullptr && form1->windowHandle() != nullptr)
         windowHandle()->setTransientParent(form1->windowHandle());
     if (!shownBefore_) {

@@ -3,27 +3,47 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 
 #include "DesignMetrics.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
-RaceCode SelectedRace = RaceCode::None;
 Tform1* form1 = nullptr;
 
 namespace {
 
+// The width a window needs for the window manager to show its whole title:
+// the title in a bold title font, and room for the frame's icon and its
+// three buttons, each about as wide as the title bar is high.
+int widthForTitle(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarHeight = metrics.height() + 8;
+    return metrics.horizontalAdvance(title) + 4 * titleBarHeight;
+}
+
 // The design's simple message box: modal, centred on the screen, captioned
-// with the application's title, no icon and one "OK" button.
+// with the application's title, no icon and one "OK" button, and, as on
+// Windows, wide enough to show its whole caption.
 void ShowMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // QMessageBox fixes its own size from its layout, so the width goes in as
+    // an empty item across the layout's last row.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 
@@ -32,30 +52,18 @@ void ShowMessage(const QString& text)
 Tform1::Tform1(QWidget* parent)
     : QWidget(parent)
 {
-    using namespace Design;
-    setUpWindow(this, QStringLiteral("Skaldrun V 1.0"), {322, 212, 394, 324}, Sizing::Fixed);
-
-    Avtor = place<QPushButton>(this, QStringLiteral("Авторы"), {0, 2, 65, 22}, &Arial13);
-    About = place<QPushButton>(this, QStringLiteral("О программе"), {65, 2, 89, 22}, &Arial13);
-    GroupBox1 = place<QGroupBox>(this, QString(), {8, 48, 369, 105});
-    human = place<QRadioButton>(GroupBox1, QStringLiteral("Альянс"), {24, 16, 73, 17}, &Arial13);
-    nightelfes = place<QRadioButton>(GroupBox1, QStringLiteral("Ночные эльфы"), {240, 72, 113, 17}, &Arial13);
-    orcs = place<QRadioButton>(GroupBox1, QStringLiteral("Орда"), {24, 64, 57, 17}, &Arial13);
-    undead = place<QRadioButton>(GroupBox1, QStringLiteral("Нежить"), {240, 16, 73, 17}, &Arial13);
-    nicc = place<QCheckBox>(this, QStringLiteral("Добавить прозвище"), {120, 160, 129, 25});
-    gen = place<QPushButton>(this, QStringLiteral("Сгенерировать"), {128, 192, 105, 33}, &Arial13);
-    name = place<QLineEdit>(this, QString(), {104, 248, 161, 21});
-
-    // Tab order: gen, name, nicc, the group box with its radio buttons, About, Avtor.
-    setTabOrder(gen, name);
-    setTabOrder(name, nicc);
-    setTabOrder(nicc, human);
-    setTabOrder(human, nightelfes);
-    setTabOrder(nightelfes, orcs);
-    setTabOrder(orcs, undead);
-    setTabOrder(undead, About);
-    setTabOrder(About, Avtor);
-    gen->setFocus();
+    const Design::BuiltWindow built(this, Design::Form1Design);
+    Avtor = built.control<QPushButton>("Avtor");
+    About = built.control<QPushButton>("About");
+    GroupBox1 = built.control<QGroupBox>("GroupBox1");
+    human = built.control<QRadioButton>("human");
+    nightelfes = built.control<QRadioButton>("nightelfes");
+    orcs = built.control<QRadioButton>("orcs");
+    undead = built.control<QRadioButton>("undead");
+    nicc = built.control<QCheckBox>("nicc");
+    gen = built.control<QPushButton>("gen");
+    name = built.control<QLineEdit>("name");
+    name->setAccessibleName(QStringLiteral("Имя героя"));
 
     auto onChecked = [this](QRadioButton* button, void (Tform1::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
@@ -79,7 +87,6 @@ Tform1::Tform1(QWidget* parent)
     // The main window is made once per run: nothing is chosen yet.
     SelectedRace = RaceCode::None;
 }
-
 void Tform1::humanClick()
 {
     SelectedRace = RaceCode::Alliance;

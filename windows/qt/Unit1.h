@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "NameGenerator.h"
+#include "Program.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -51,6 +51,4 @@ private:
     QPointer<QWidget> lastFocus_;
 };
 
-// The race the radio buttons chose; None until the user picks one.
-extern RaceCode SelectedRace;
 extern Tform1* form1;

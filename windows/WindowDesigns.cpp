@@ -1,0 +1,114 @@
+#include "WindowDesigns.h"
+
+#include <algorithm>
+
+#include "BuildSettings.h"
+
+namespace Design {
+
+namespace {
+
+// The main window. The radio buttons count inside GroupBox1.
+constexpr Control Form1Controls[] = {
+    // name, kind, position and size, caption, font, tab order, parent
+    {"Avtor", Kind::Button, {0, 2, 65, 22}, "Авторы", &Arial13, 5},
+    {"About", Kind::Button, {65, 2, 89, 22}, "О программе", &Arial13, 4},
+    {"GroupBox1", Kind::GroupBox, {8, 48, 369, 105}, "", nullptr, 3},
+    {"human", Kind::RadioButton, {24, 16, 73, 17}, "Альянс", &Arial13, 0, "GroupBox1"},
+    {"nightelfes", Kind::RadioButton, {240, 72, 113, 17}, "Ночные эльфы", &Arial13, 1, "GroupBox1"},
+    {"orcs", Kind::RadioButton, {24, 64, 57, 17}, "Орда", &Arial13, 2, "GroupBox1"},
+    {"undead", Kind::RadioButton, {240, 16, 73, 17}, "Нежить", &Arial13, 3, "GroupBox1"},
+    {"nicc", Kind::CheckBox, {120, 160, 129, 25}, "Добавить прозвище", nullptr, 2},
+    {"gen", Kind::Button, {128, 192, 105, 33}, "Сгенерировать", &Arial13, 0},
+    {"name", Kind::Edit, {104, 248, 161, 21}, "", nullptr, 1},
+};
+
+constexpr Control AboutdialogControls[] = {
+    {"Label1", Kind::Label, {56, 0, 154, 31}, "Skaldrun", &Roman27Bold},
+    {"StaticText1", Kind::StaticText, {8, 32, 255, 23}, "Skaldrun - программа генератор", &TimesNewRoman16,
+        0},
+    {"StaticText2", Kind::StaticText, {8, 48, 223, 23}, "имён в стиле Morvane 3. Имена ", &TimesNewRoman16,
+        2},
+    {"StaticText3", Kind::StaticText, {8, 64, 244, 23}, "генерируються в стиле каждой из 4", &TimesNewRoman16,
+        3},
+    {"StaticText4", Kind::StaticText, {8, 88, 37, 23}, "расс.", &TimesNewRoman16, 4},
+    {"Label2", Kind::Label, {16, 128, 67, 21}, "Версия: ", &TimesNewRoman19},
+    {"Label3", Kind::Label, {96, 128, 25, 22}, "1.0", &TimesNewRoman19Bold},
+    {"Label4", Kind::Label, {16, 160, 105, 21}, "Дата выхода:", &TimesNewRoman19},
+    {"Label5", Kind::Label, {136, 160, 70, 22}, "14.10.07", &TimesNewRoman19Bold},
+    {"Button1", Kind::Button, {96, 184, 75, 25}, "Ок", &Arial13, 1},
+};
+
+constexpr Control AutorsControls[] = {
+    {"Label1", Kind::Label, {48, 8, 218, 31}, "Skaldrun V 1.0", &Roman27},
+    {"Label2", Kind::Label, {8, 56, 54, 21}, "Автор:", &TimesNewRoman19},
+    {"Label3", Kind::Label, {72, 56, 71, 21}, SKALDRUN_AUTHOR, &TimesNewRoman19, NoTabOrder, nullptr,
+        TextColour::Olive},
+    {"Label4", Kind::Label, {8, 80, 168, 19}, "E-mail: " SKALDRUN_EMAIL, &TimesNewRoman16},
+    {"Label5", Kind::Label, {8, 104, 206, 16}, "Сайт: " SKALDRUN_WEBSITE, &MsSansSerif13},
+    {"BitBtn1", Kind::Button, {104, 200, 75, 25}, "Ок", &MsSansSerif16, 0},
+};
+
+bool isNamed(const char* name, std::string_view wanted)
+{
+    return name != nullptr && wanted == name;
+}
+
+void appendChildren(const Window& window, const char* parent, std::vector<int>& sequence)
+{
+    std::vector<int> children;
+    for (int index = 0; index < static_cast<int>(window.controls.size()); ++index) {
+        const Control& control = window.controls[index];
+        const bool sameParent
+            = parent == nullptr ? control.parent == nullptr : isNamed(control.parent, parent);
+        if (sameParent && control.tabOrder != NoTabOrder)
+            children.push_back(index);
+    }
+    std::stable_sort(children.begin(), children.end(),
+        [&](int a, int b) { return window.controls[a].tabOrder < window.controls[b].tabOrder; });
+    for (int index : children) {
+        sequence.push_back(index);
+        appendChildren(window, window.controls[index].name, sequence);
+    }
+}
+
+}  // namespace
+
+const Window Form1Design{
+    "form1", "Skaldrun V 1.0", {322, 212, 394, 324}, Sizing::Fixed, MsSansSerif11, Form1Controls};
+const Window AboutdialogDesign{
+    "aboutdialog", "О программе", {242, 192, 291, 247}, Sizing::Fixed, MsSansSerif11, AboutdialogControls};
+const Window AutorsDesign{
+    "Autors", "Авторы", {238, 176, 291, 285}, Sizing::Resizable, MsSansSerif11, AutorsControls};
+
+int IndexOf(const Window& window, std::string_view name)
+{
+    for (int index = 0; index < static_cast<int>(window.controls.size()); ++index)
+        if (isNamed(window.controls[index].name, name))
+            return index;
+    return -1;
+}
+
+std::vector<int> TabSequence(const Window& window)
+{
+    std::vector<int> sequence;
+    appendChildren(window, nullptr, sequence);
+    for (int index = 0; index < static_cast<int>(window.controls.size()); ++index)
+        if (std::find(sequence.begin(), sequence.end(), index) == sequence.end())
+            sequence.push_back(index);
+    return sequence;
+}
+
+Rect ClientRect(const Window& window, int index)
+{
+    Rect rect = window.controls[index].rect;
+    for (const char* parent = window.controls[index].parent; parent != nullptr;) {
+        const Control& container = window.controls[IndexOf(window, parent)];
+        rect.left += container.rect.left;
+        rect.top += container.rect.top;
+        parent = container.parent;
+    }
+    return rect;
+}
+
+}  // namespace Design

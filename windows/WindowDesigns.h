@@ -1,0 +1,95 @@
+// The three windows as they were designed: every control with its kind,
+// place, caption, font and tab order, in the figures of the design (pixels at
+// 96 dots per inch, fonts by character height, windows by outer size). Both
+// front ends build their windows from these tables and nothing else, so a
+// caption or a rect is changed here once.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Design {
+
+// Left, top, width, height; a control's rect counts inside its parent.
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+enum class Weight { Regular, Bold };
+// The character set the font is asked for in; Unicode toolkits need none.
+enum class Charset { Default, Russian, Oem };
+// The kind of face that stands in where the named one is missing.
+enum class Generic { SansSerif, Serif };
+
+struct Font {
+    const char* face;
+    int height;  // character height in pixels, without internal leading
+    Weight weight = Weight::Regular;
+    Charset charset = Charset::Default;
+    Generic generic = Generic::SansSerif;
+};
+
+inline constexpr Font MsSansSerif11{"MS Sans Serif", 11};
+inline constexpr Font MsSansSerif13{"MS Sans Serif", 13};
+inline constexpr Font MsSansSerif16{"MS Sans Serif", 16};
+inline constexpr Font Arial13{"Arial", 13, Weight::Regular, Charset::Russian};
+inline constexpr Font TimesNewRoman16{
+    "Times New Roman", 16, Weight::Regular, Charset::Russian, Generic::Serif};
+inline constexpr Font TimesNewRoman19{
+    "Times New Roman", 19, Weight::Regular, Charset::Russian, Generic::Serif};
+inline constexpr Font TimesNewRoman19Bold{
+    "Times New Roman", 19, Weight::Bold, Charset::Russian, Generic::Serif};
+inline constexpr Font Roman27{"Roman", 27, Weight::Regular, Charset::Oem, Generic::Serif};
+inline constexpr Font Roman27Bold{"Roman", 27, Weight::Bold, Charset::Oem, Generic::Serif};
+
+// Plain captioned buttons, group box, radio buttons, check box, one-line edit,
+// and two kinds of text: a label drawn by its window, and a static text that
+// is a control of its own. Both size themselves to their caption.
+enum class Kind { Button, GroupBox, RadioButton, CheckBox, Edit, Label, StaticText };
+
+enum class TextColour { WindowText, Olive };
+
+inline constexpr int NoTabOrder = -1;
+
+struct Control {
+    const char* name;
+    Kind kind;
+    Rect rect;
+    const char* caption;  // UTF-8
+    const Font* font = nullptr;  // nullptr: the window's font
+    int tabOrder = NoTabOrder;  // among the controls of the same parent
+    const char* parent = nullptr;  // nullptr: the window itself
+    TextColour colour = TextColour::WindowText;
+};
+
+enum class Sizing { Fixed, Resizable };
+
+struct Window {
+    const char* name;
+    const char* caption;  // UTF-8
+    Rect outer;  // screen position and outer size, frame included
+    Sizing sizing;
+    const Font& font;  // the default of its controls
+    std::span<const Control> controls;
+};
+
+extern const Window Form1Design;
+extern const Window AboutdialogDesign;
+extern const Window AutorsDesign;
+
+// The index of a control in its window's table, or -1.
+int IndexOf(const Window& window, std::string_view name);
+
+// Every control, in the order the keyboard visits them: the window's own
+// controls by tab order, each container followed at once by its children in
+// theirs, then the controls that take no part in tabbing, in table order.
+std::vector<int> TabSequence(const Window& window);
+
+// A rect in the window's client area, whatever its control's parent.
+Rect ClientRect(const Window& window, int index);
+
+}  // namespace Design

@@ -1,0 +1,61 @@
+// The one place that turns the window designs' figures into Qt's terms:
+// design pixels become device-independent pixels, fonts are found by face
+// and character height, outer window sizes lose the frame they were measured
+// with, and each control becomes the Qt widget that behaves like it.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string_view>
+#include <vector>
+
+#include "WindowDesigns.h"
+
+class QWidget;
+
+namespace Design {
+
+QString text(const char* utf8);
+QFont toQFont(const Font& font);
+
+// The design's system colours follow the desktop's palette, as they did on
+// the platform they come from; clOlive is a fixed colour.
+QColor clBtnFace();
+QColor clWindowText();
+inline const QColor clOlive{0x80, 0x80, 0x00};
+
+// The frame the outer sizes were designed with: Windows XP's sizeable frame
+// at 96 dpi, 4 pixels on the left, right and bottom and a 30-pixel title bar
+// (26 for the caption, 4 of border above it).
+inline constexpr int FrameSide = 4;
+inline constexpr int FrameTop = 30;
+inline constexpr int FrameBottom = 4;
+
+// A window built from its design: placed at its designed position with the
+// client size its outer size leaves, in the design's colours and font, with
+// every control made, placed, captioned and in the designed tab order, and
+// the focus on the first control the keyboard reaches.
+class BuiltWindow {
+public:
+    BuiltWindow(QWidget* window, const Window& design);
+
+    // The control of that name, as the widget class it was made as.
+    template <typename Widget> Widget* control(std::string_view name) const
+    {
+        return qobject_cast<Widget*>(widget(name));
+    }
+
+private:
+    QWidget* widget(std::string_view name) const;
+
+    const Window& design_;
+    std::vector<QWidget*> widgets_;
+};
+
+// The design's texts size themselves to their caption, so a caption longer
+// than its designed width is not cut. That needs the fonts loaded, so a
+// window does it when it is first shown rather than at start-up.
+void fitLabelsToText(QWidget* window);
+
+}  // namespace Design
