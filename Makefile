@@ -1,21 +1,26 @@
 # Thin wrapper over CMake. Every target first installs the Debian packages the
 # build and the tests need, so a fresh machine needs nothing else.
 BUILD_DIR ?= build
+WINDOWS_BUILD_DIR ?= build-windows
 SANITIZE ?= OFF
 BENCH ?= ON
+# Whether `make test` also builds Skaldrun.exe and runs the Windows tests under Wine.
+WINDOWS ?= ON
 JOBS ?= $(shell nproc)
 
 # Build: compiler, CMake, Qt 6 Widgets, GoogleTest, Google Benchmark.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
-# Tests: an X server with input and clipboard tools for the end-to-end test,
-# MinGW-w64 for the Windows resources and engine, the desktop file checkers.
+# Tests: an X server with input and clipboard tools and a window manager for
+# the end-to-end tests, the desktop file checkers.
+# Windows: MinGW-w64, GoogleTest's sources to build with it, Wine to run the
+# Windows tests.
 # Package: dpkg-shlibdeps and file, which CPack uses for the dependencies.
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation \
-	xvfb xauth xdotool xclip binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 \
-	desktop-file-utils appstream dpkg-dev file
+	xvfb xauth xdotool xclip x11-utils openbox desktop-file-utils appstream dpkg-dev file \
+	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest wine wine64
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench package clean
+.PHONY: deps configure build run test test-linux test-windows windows bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -35,8 +40,20 @@ build: configure
 run: build
 	$(BUILD_DIR)/windows/skaldrun
 
-test: build
+test: test-linux $(if $(filter ON,$(WINDOWS)),test-windows)
+
+test-linux: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Skaldrun.exe, cross-built: build-windows/Skaldrun.exe.
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DSKALDRUN_BUILD_BENCH=$(BENCH)
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# The Windows tests, under Wine in a private X server and a fresh prefix.
+test-windows: windows
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD_DIR)/bench/generation_bench
@@ -47,4 +64,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -20,7 +20,7 @@ constexpr Control Form1Controls[] = {
     {"undead", Kind::RadioButton, {240, 16, 73, 17}, "Нежить", &Arial13, 3, "GroupBox1"},
     {"nicc", Kind::CheckBox, {120, 160, 129, 25}, "Добавить прозвище", nullptr, 2},
     {"gen", Kind::Button, {128, 192, 105, 33}, "Сгенерировать", &Arial13, 0},
-    {"name", Kind::Edit, {104, 248, 161, 21}, "", nullptr, 1},
+    {"name", Kind::Edit, {104, 248, 161, 21}, "", nullptr, 1, nullptr, TextColour::WindowText, "Имя героя"},
 };
 
 constexpr Control AboutdialogControls[] = {

@@ -64,6 +64,8 @@ struct Control {
     int tabOrder = NoTabOrder;  // among the controls of the same parent
     const char* parent = nullptr;  // nullptr: the window itself
     TextColour colour = TextColour::WindowText;
+    // What a screen reader calls a control that has no caption to read.
+    const char* accessibleName = nullptr;
 };
 
 enum class Sizing { Fixed, Resizable };

@@ -158,6 +158,8 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
             palette.setColor(QPalette::WindowText, clOlive);
             made->setPalette(palette);
         }
+        if (control.accessibleName != nullptr)
+            made->setAccessibleName(text(control.accessibleName));
         made->setGeometry(control.rect.left, control.rect.top, control.rect.width, control.rect.height);
         widgets_[index] = made;
 

@@ -63,7 +63,6 @@ Tform1::Tform1(QWidget* parent)
     nicc = built.control<QCheckBox>("nicc");
     gen = built.control<QPushButton>("gen");
     name = built.control<QLineEdit>("name");
-    name->setAccessibleName(QStringLiteral("Имя героя"));
 
     auto onChecked = [this](QRadioButton* button, void (Tform1::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {

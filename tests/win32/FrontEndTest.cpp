@@ -1,0 +1,754 @@
+// The Win32 windows in the test program's own process, as the Qt widget
+// tests drive theirs: created as the program creates them, driven by real
+// mouse and key input through the program's own message loop, and read
+// through the messages any Windows program answers. GDI objects are valid
+// only in their own process, so the fonts are read here.
+#include <windows.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <oleacc.h>
+#include <psapi.h>
+#include <set>
+#include <string>
+
+#include "ApplicationWindow.h"
+#include "NameShapes.h"
+#include "ProgramWindows.h"
+#include "Text.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Win32Testing.h"
+
+using namespace Win32Testing;
+
+namespace {
+
+bool quitPosted = false;
+
+// Timers tick on by themselves: a button's hover tracking while the mouse
+// rests on it, the caret's blinking.
+bool IsTick(UINT message)
+{
+    constexpr UINT SystemTimer = 0x0118;
+    return message == WM_TIMER || message == SystemTimer || message == WM_MOUSEHOVER;
+}
+
+// Runs the program's message loop until nothing but timers has arrived for a
+// while, so that input sent meanwhile has been handled.
+void Settle(DWORD quietMilliseconds = 40)
+{
+    DWORD quietSince = GetTickCount();
+    for (;;) {
+        MSG message;
+        bool any = false;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            any = any || !IsTick(message.message);
+            if (message.message == WM_QUIT)
+                quitPosted = true;
+            else
+                ApplicationWindow::Deliver(message);
+        }
+        if (any)
+            quietSince = GetTickCount();
+        if (GetTickCount() - quietSince >= quietMilliseconds)
+            return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+bool SettleUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds = 3000)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMilliseconds)
+            return false;
+        Settle(10);
+    }
+    return true;
+}
+
+void Click(HWND control)
+{
+    ClickCentreOf(control);
+    Settle();
+}
+
+void Key(WORD key, std::initializer_list<WORD> modifiers = {})
+{
+    PressKey(key, modifiers);
+    Settle();
+}
+
+bool Checked(HWND button)
+{
+    return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::string FieldText()
+{
+    return Utf8(TextOf(form1->name));
+}
+
+// What a message box showed before the test pressed its button.
+struct SeenMessageBox {
+    bool seen = false;
+    std::wstring title;
+    std::wstring text;
+    std::vector<std::wstring> buttons;
+    bool icon = false;
+    RECT rect{};
+    bool ownerEnabled = true;
+};
+
+SeenMessageBox* watched = nullptr;
+
+BOOL CALLBACK findMessageBox(HWND window, LPARAM found)
+{
+    if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Runs inside the message box's own modal loop: notes what the box shows and
+// presses its button.
+void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), findMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr || watched == nullptr)
+        return;
+    KillTimer(nullptr, timer);
+    SeenMessageBox& seen = *watched;
+    seen.seen = true;
+    seen.title = TextOf(box);
+    GetWindowRect(box, &seen.rect);
+    seen.ownerEnabled = IsWindowEnabled(form1->Handle()) != FALSE;
+    HWND ok = nullptr;
+    for (HWND child : ChildrenOf(box)) {
+        if (!IsWindowVisible(child))
+            continue;
+        if (ClassOf(child) == L"Button") {
+            seen.buttons.push_back(TextOf(child));
+            ok = child;
+        } else if (ClassOf(child) == L"Static") {
+            if (SendMessageW(child, STM_GETICON, 0, 0) != 0)
+                seen.icon = true;
+            else if (!TextOf(child).empty())
+                seen.text = TextOf(child);
+        }
+    }
+    if (ok != nullptr)
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+}
+
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher()
+    {
+        watched = &seen_;
+        SetTimer(nullptr, 0, 10, AnswerMessageBox);
+    }
+    ~MessageBoxWatcher() { watched = nullptr; }
+    const SeenMessageBox& seen() const { return seen_; }
+
+private:
+    SeenMessageBox seen_;
+};
+
+const std::pair<const char*, RaceCode> Races[] = {
+    {"human", RaceCode::Alliance},
+    {"nightelfes", RaceCode::NightElves},
+    {"orcs", RaceCode::Horde},
+    {"undead", RaceCode::Undead},
+};
+
+DWORD Type(HWND control)
+{
+    return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE)) & 0x0F;
+}
+
+DWORD Style(HWND control)
+{
+    return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+}
+
+}  // namespace
+
+class WindowsOnWin32 : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        NameGenerator::SeedProgramRandomFromClock();
+        InitialiseApplication(ApplicationTitle);
+    }
+
+    static void TearDownTestSuite() { ShutDownApplication(); }
+
+    void SetUp() override
+    {
+        quitPosted = false;
+        CreateWindows();
+        Application.Show();
+        form1->SetVisible(true);
+        SetForegroundWindow(form1->Handle());
+        ASSERT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        DestroyWindows();
+        Settle();
+    }
+
+    static const std::vector<DesignedWindow*> Windows() { return {form1, aboutdialog, Autors}; }
+};
+
+TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
+{
+    EXPECT_EQ(TextOf(form1->Handle()), L"Skaldrun V 1.0");
+    EXPECT_EQ(TextOf(Application.Handle()), L"Skaldrun");
+    for (const auto& [name, race] : Races)
+        EXPECT_FALSE(Checked(form1->Control(name))) << name;
+    EXPECT_FALSE(Checked(form1->nicc));
+    EXPECT_EQ(FieldText(), "");
+    EXPECT_EQ(Style(form1->name) & ES_READONLY, 0u);
+    EXPECT_EQ(GetFocus(), form1->gen);
+    EXPECT_EQ(SelectedRace, RaceCode::None);
+    EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()));
+    EXPECT_FALSE(IsWindowVisible(Autors->Handle()));
+}
+
+TEST_F(WindowsOnWin32, EveryControlIsTheStandardControlOfItsKind)
+{
+    struct Expected {
+        const wchar_t* className;
+        DWORD type;
+        bool tabStop;
+    };
+    auto expectedFor = [](Design::Kind kind) -> Expected {
+        switch (kind) {
+        case Design::Kind::Button: return {L"Button", BS_PUSHBUTTON, true};
+        case Design::Kind::GroupBox: return {L"Button", BS_GROUPBOX, false};
+        case Design::Kind::RadioButton: return {L"Button", BS_AUTORADIOBUTTON, false};
+        case Design::Kind::CheckBox: return {L"Button", BS_AUTOCHECKBOX, true};
+        case Design::Kind::Edit: return {L"Edit", 0, true};
+        case Design::Kind::Label:
+        case Design::Kind::StaticText: return {L"Static", SS_LEFTNOWORDWRAP, false};
+        }
+        return {};
+    };
+    for (DesignedWindow* window : Windows()) {
+        const Design::Window& design = window->WindowDesign();
+        for (const Design::Control& control : design.controls) {
+            SCOPED_TRACE(std::string(design.name) + "." + control.name);
+            HWND made = window->Control(control.name);
+            const Expected expected = expectedFor(control.kind);
+            EXPECT_EQ(ClassOf(made), expected.className);
+            EXPECT_EQ(Type(made), expected.type);
+            if (control.kind != Design::Kind::RadioButton) {
+                EXPECT_EQ((Style(made) & WS_TABSTOP) != 0, expected.tabStop);
+            }
+            EXPECT_EQ(Utf8(TextOf(made)), control.caption);
+            EXPECT_TRUE(IsWindowVisible(made) || !IsWindowVisible(window->Handle()));
+        }
+    }
+    // Only the first race takes Tab while none is chosen.
+    EXPECT_NE(Style(form1->human) & WS_TABSTOP, 0u);
+    for (HWND race : {form1->nightelfes, form1->orcs, form1->undead})
+        EXPECT_EQ(Style(race) & WS_TABSTOP, 0u);
+}
+
+TEST_F(WindowsOnWin32, ControlsStandWhereTheDesignPutsThem)
+{
+    // A few rects as the design gives them, in the main window's client area;
+    // the radio buttons count inside the group box at 8, 48.
+    EXPECT_EQ(RectInClient(form1->gen), (RECT{128, 192, 233, 225}));
+    EXPECT_EQ(RectInClient(form1->name), (RECT{104, 248, 265, 269}));
+    EXPECT_EQ(RectInClient(form1->nightelfes), (RECT{248, 120, 361, 137}));
+    EXPECT_EQ(RectInClient(form1->Avtor), (RECT{0, 2, 65, 24}));
+
+    for (DesignedWindow* window : Windows()) {
+        const Design::Window& design = window->WindowDesign();
+        for (int index = 0; index < static_cast<int>(design.controls.size()); ++index) {
+            const Design::Control& control = design.controls[index];
+            SCOPED_TRACE(std::string(design.name) + "." + control.name);
+            const RECT expected = Scaled(Design::ClientRect(design, index), 96);
+            const RECT shown = RectInClient(window->Control(control.name));
+            if (control.kind == Design::Kind::Label || control.kind == Design::Kind::StaticText) {
+                // Texts size themselves to their caption, never below the design.
+                EXPECT_EQ(shown.left, expected.left);
+                EXPECT_EQ(shown.top, expected.top);
+                EXPECT_EQ(shown.bottom, expected.bottom);
+                EXPECT_GE(shown.right, expected.right);
+            } else {
+                EXPECT_EQ(shown, expected);
+            }
+        }
+    }
+}
+
+TEST_F(WindowsOnWin32, FontsAreTheDesignsFaceHeightCharsetAndWeight)
+{
+    struct Case {
+        DesignedWindow* window;
+        const char* control;
+        const wchar_t* face;
+        LONG height;
+        BYTE charset;
+        LONG weight;
+    };
+    const Case cases[] = {
+        {form1, "gen", L"Arial", -13, RUSSIAN_CHARSET, FW_NORMAL},
+        {form1, "human", L"Arial", -13, RUSSIAN_CHARSET, FW_NORMAL},
+        {form1, "nicc", L"MS Sans Serif", -11, DEFAULT_CHARSET, FW_NORMAL},
+        {form1, "name", L"MS Sans Serif", -11, DEFAULT_CHARSET, FW_NORMAL},
+        {aboutdialog, "Label1", L"Roman", -27, OEM_CHARSET, FW_BOLD},
+        {aboutdialog, "StaticText1", L"Times New Roman", -16, RUSSIAN_CHARSET, FW_NORMAL},
+        {aboutdialog, "Label3", L"Times New Roman", -19, RUSSIAN_CHARSET, FW_BOLD},
+        {aboutdialog, "Button1", L"Arial", -13, RUSSIAN_CHARSET, FW_NORMAL},
+        {Autors, "Label1", L"Roman", -27, OEM_CHARSET, FW_NORMAL},
+        {Autors, "Label3", L"Times New Roman", -19, RUSSIAN_CHARSET, FW_NORMAL},
+        {Autors, "Label5", L"MS Sans Serif", -13, DEFAULT_CHARSET, FW_NORMAL},
+        {Autors, "BitBtn1", L"MS Sans Serif", -16, DEFAULT_CHARSET, FW_NORMAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window->WindowDesign().name) + "." + c.control);
+        const auto font
+            = reinterpret_cast<HFONT>(SendMessageW(c.window->Control(c.control), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        LOGFONTW log{};
+        ASSERT_EQ(GetObjectW(font, sizeof log, &log), static_cast<int>(sizeof log));
+        EXPECT_STREQ(log.lfFaceName, c.face);
+        EXPECT_EQ(log.lfHeight, c.height);
+        EXPECT_EQ(log.lfCharSet, c.charset);
+        EXPECT_EQ(log.lfWeight, c.weight);
+    }
+}
+
+TEST_F(WindowsOnWin32, TheAuthorsNameIsOliveOnTheButtonFace)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    auto colourFor = [&](DesignedWindow* window, const char* label, HBRUSH* brush) {
+        *brush = reinterpret_cast<HBRUSH>(SendMessageW(window->Handle(), WM_CTLCOLORSTATIC,
+            reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window->Control(label))));
+        return GetTextColor(dc);
+    };
+    HBRUSH brush = nullptr;
+    EXPECT_EQ(colourFor(Autors, "Label3", &brush), RGB(128, 128, 0));
+    EXPECT_EQ(brush, GetSysColorBrush(COLOR_BTNFACE));
+    EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
+    for (const char* other : {"Label1", "Label2", "Label4", "Label5"})
+        EXPECT_EQ(colourFor(Autors, other, &brush), GetSysColor(COLOR_WINDOWTEXT)) << other;
+    EXPECT_EQ(colourFor(form1, "nicc", &brush), GetSysColor(COLOR_WINDOWTEXT));
+    DeleteDC(dc);
+}
+
+TEST_F(WindowsOnWin32, TabAndShiftTabFollowTheDesignedOrder)
+{
+    std::vector<HWND> forwards{GetFocus()};
+    for (int step = 0; step < 6; ++step) {
+        Key(VK_TAB);
+        forwards.push_back(GetFocus());
+    }
+    const std::vector<HWND> expected{
+        form1->gen, form1->name, form1->nicc, form1->human, form1->About, form1->Avtor, form1->gen};
+    EXPECT_EQ(forwards, expected);
+
+    Key(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(GetFocus(), form1->Avtor);
+    Key(VK_TAB, {VK_SHIFT});
+    Key(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(GetFocus(), form1->human);
+}
+
+TEST_F(WindowsOnWin32, AnArrowChoosesTheRaceItMovesToAndTabReturnsToIt)
+{
+    SetFocus(form1->human);
+    EXPECT_EQ(SelectedRace, RaceCode::None);
+    Key(VK_DOWN);
+    EXPECT_EQ(GetFocus(), form1->nightelfes);
+    EXPECT_TRUE(Checked(form1->nightelfes));
+    EXPECT_EQ(SelectedRace, RaceCode::NightElves);
+    Key(VK_RIGHT);
+    EXPECT_EQ(SelectedRace, RaceCode::Horde);
+    Key(VK_UP);
+    Key(VK_LEFT);
+    EXPECT_EQ(SelectedRace, RaceCode::Alliance);
+    Key(VK_UP);
+    EXPECT_EQ(GetFocus(), form1->undead);
+    EXPECT_EQ(SelectedRace, RaceCode::Undead);
+    EXPECT_TRUE(Checked(form1->undead));
+    EXPECT_FALSE(Checked(form1->human));
+    EXPECT_EQ(FieldText(), "") << "choosing a race does not generate";
+
+    // Tab comes back into the group at the race that is chosen.
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form1->About);
+    Key(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(GetFocus(), form1->undead);
+}
+
+TEST_F(WindowsOnWin32, WarnsEveryTimeUntilARaceIsChosen)
+{
+    Click(form1->name);
+    Type(L"своё имя");
+    Settle();
+    ASSERT_EQ(TextOf(form1->name), L"своё имя");
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        MessageBoxWatcher watcher;
+        if (press == 2) {
+            SetFocus(form1->gen);
+            Key(VK_SPACE);
+        } else {
+            Click(form1->gen);
+        }
+        ASSERT_TRUE(SettleUntil([&] { return watcher.seen().seen; }));
+        const SeenMessageBox& seen = watcher.seen();
+        EXPECT_EQ(seen.title, L"Skaldrun");
+        EXPECT_EQ(seen.text, L"Укажите рассу!");
+        EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
+        EXPECT_FALSE(seen.icon);
+        EXPECT_FALSE(seen.ownerEnabled) << "the box is modal";
+
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(form1->Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& work = monitor.rcWork;
+        EXPECT_NEAR((seen.rect.left + seen.rect.right) / 2, (work.left + work.right) / 2, 1);
+        EXPECT_NEAR((seen.rect.top + seen.rect.bottom) / 2, (work.top + work.bottom) / 2, 1);
+
+        EXPECT_EQ(TextOf(form1->name), L"своё имя");
+        EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
+    }
+}
+
+TEST_F(WindowsOnWin32, EachRaceGivesNamesOfItsRecipe)
+{
+    for (const auto& [control, race] : Races) {
+        for (bool nickname : {false, true}) {
+            SCOPED_TRACE(std::string(control) + (nickname ? " with a nickname" : ""));
+            Click(form1->Control(control));
+            ASSERT_EQ(SelectedRace, race);
+            if (Checked(form1->nicc) != nickname)
+                Click(form1->nicc);
+            std::set<std::string> distinct;
+            for (int press = 0; press < 40; ++press) {
+                SendMessageW(form1->gen, BM_CLICK, 0, 0);
+                ASSERT_TRUE(IsNameOf(race, nickname, FieldText())) << FieldText();
+                distinct.insert(FieldText());
+            }
+            EXPECT_GT(distinct.size(), 10u) << "each press draws a fresh name";
+        }
+    }
+    Click(form1->gen);
+    EXPECT_TRUE(IsNameOf(RaceCode::Undead, true, FieldText())) << "a real click generates too";
+}
+
+TEST_F(WindowsOnWin32, TheCheckBoxAndTheRaceTakeEffectAtTheNextPress)
+{
+    Click(form1->orcs);
+    Click(form1->gen);
+    EXPECT_TRUE(IsNameOf(RaceCode::Horde, false, FieldText()));
+    const std::string shown = FieldText();
+    Click(form1->nicc);
+    EXPECT_EQ(FieldText(), shown);
+    Click(form1->undead);
+    EXPECT_EQ(FieldText(), shown);
+    Click(form1->gen);
+    EXPECT_TRUE(IsNameOf(RaceCode::Undead, true, FieldText())) << FieldText();
+}
+
+TEST_F(WindowsOnWin32, TypedOrPastedTextIsReplacedWhole)
+{
+    Click(form1->human);
+    Click(form1->name);
+    Type(L"Что угодно, хоть <b>разметка</b> & 'кавычки'");
+    Settle();
+    const std::wstring pasted(100000, L'ж');
+    ASSERT_TRUE(OpenClipboard(form1->Handle()));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+    std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    Key('V', {VK_CONTROL});
+    EXPECT_GT(GetWindowTextLengthW(form1->name), 100000) << "the field takes all that was pasted";
+
+    Click(form1->gen);
+    EXPECT_TRUE(IsNameOf(RaceCode::Alliance, false, FieldText())) << FieldText().substr(0, 80);
+}
+
+TEST_F(WindowsOnWin32, FixedWindowsHoldTheirSizeAndTheAuthorsDialogResizes)
+{
+    auto resizeTo = [](DesignedWindow* window, int width, int height) {
+        SetWindowPos(
+            window->Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT rect;
+        GetWindowRect(window->Handle(), &rect);
+        return SizeOf(rect);
+    };
+    RECT rect;
+    GetWindowRect(form1->Handle(), &rect);
+    EXPECT_EQ(rect.left, 322);
+    EXPECT_EQ(rect.top, 212);
+    EXPECT_EQ(resizeTo(form1, 600, 500).cx, 394);
+    EXPECT_EQ(resizeTo(form1, 100, 100).cy, 324);
+    EXPECT_EQ(resizeTo(aboutdialog, 400, 400).cx, 291);
+    EXPECT_EQ(resizeTo(aboutdialog, 400, 400).cy, 247);
+    GetWindowRect(Autors->Handle(), &rect);
+    EXPECT_EQ(SizeOf(rect).cx, 291);
+    EXPECT_EQ(SizeOf(rect).cy, 285);
+    const SIZE resized = resizeTo(Autors, 400, 350);
+    EXPECT_EQ(resized.cx, 400);
+    EXPECT_EQ(resized.cy, 350);
+}
+
+struct DialogClosing {
+    const char* dialog;
+    const char* way;
+};
+
+class DialogsDisableTheMainWindow : public WindowsOnWin32,
+                                    public testing::WithParamInterface<DialogClosing> { };
+
+TEST_P(DialogsDisableTheMainWindow, UntilClosedInAnyWay)
+{
+    const bool about = std::string(GetParam().dialog) == "about";
+    const std::string way = GetParam().way;
+    SecondaryWindow* dialog = about ? static_cast<SecondaryWindow*>(aboutdialog) : Autors;
+    HWND opener = about ? form1->About : form1->Avtor;
+    HWND ok = about ? aboutdialog->Button1 : Autors->BitBtn1;
+    EXPECT_EQ(TextOf(ok), L"\u041E\u043A");
+
+    Click(opener);
+    ASSERT_TRUE(IsWindowVisible(dialog->Handle()));
+    EXPECT_FALSE(IsWindowEnabled(form1->Handle()));
+    ASSERT_TRUE(SettleUntil([&] { return GetActiveWindow() == dialog->Handle(); }));
+    EXPECT_EQ(GetFocus(), ok);
+    EXPECT_EQ(GetWindow(dialog->Handle(), GW_OWNER), form1->Handle());
+
+    if (way == "ok click") {
+        Click(ok);
+    } else if (way == "ok space") {
+        Key(VK_SPACE);
+    } else if (way == "ok enter") {
+        Key(VK_RETURN);
+    } else if (way == "alt f4") {
+        Key(VK_F4, {VK_MENU});
+    } else {
+        // What the close box and the window menu's Close send.
+        SendMessageW(dialog->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        Settle();
+    }
+    EXPECT_FALSE(IsWindowVisible(dialog->Handle()));
+    EXPECT_TRUE(IsWindow(dialog->Handle())) << "hidden, not destroyed";
+    EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
+    EXPECT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
+    EXPECT_EQ(GetFocus(), opener) << "the focus goes back where it was";
+    EXPECT_FALSE(quitPosted);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, DialogsDisableTheMainWindow,
+    testing::Values(DialogClosing{"about", "ok click"}, DialogClosing{"about", "ok space"},
+        DialogClosing{"about", "ok enter"}, DialogClosing{"about", "alt f4"},
+        DialogClosing{"about", "close box"}, DialogClosing{"authors", "ok click"},
+        DialogClosing{"authors", "ok space"}, DialogClosing{"authors", "ok enter"},
+        DialogClosing{"authors", "alt f4"}, DialogClosing{"authors", "close box"}),
+    [](const testing::TestParamInfo<DialogClosing>& info) {
+        std::string name = std::string(info.param.dialog) + "_" + info.param.way;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(WindowsOnWin32, EscapeClosesNeitherDialog)
+{
+    for (auto [opener, dialog] : {std::pair<HWND, DesignedWindow*>{form1->About, aboutdialog},
+             std::pair<HWND, DesignedWindow*>{form1->Avtor, Autors}}) {
+        Click(opener);
+        ASSERT_TRUE(SettleUntil([&] { return GetActiveWindow() == dialog->Handle(); }));
+        Key(VK_ESCAPE);
+        EXPECT_TRUE(IsWindowVisible(dialog->Handle()));
+        EXPECT_FALSE(IsWindowEnabled(form1->Handle()));
+        dialog->Close();
+        Settle();
+        EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
+    }
+}
+
+TEST_F(WindowsOnWin32, TheDisabledMainWindowIgnoresClicksAndKeys)
+{
+    Click(form1->orcs);
+    Click(form1->gen);
+    const std::string shown = FieldText();
+    Click(form1->About);
+    ASSERT_FALSE(IsWindowEnabled(form1->Handle()));
+    {
+        MessageBoxWatcher watcher;
+        for (HWND control : {form1->gen, form1->human, form1->Avtor, form1->nicc, form1->name})
+            Click(control);
+        Type(L"ввод");
+        Settle();
+        EXPECT_FALSE(watcher.seen().seen);
+    }
+    EXPECT_EQ(FieldText(), shown);
+    EXPECT_EQ(SelectedRace, RaceCode::Horde);
+    EXPECT_FALSE(Checked(form1->nicc));
+    EXPECT_FALSE(IsWindowVisible(Autors->Handle())) << "the other dialog cannot open meanwhile";
+    EXPECT_TRUE(IsWindowVisible(aboutdialog->Handle()));
+    aboutdialog->Close();
+    Settle();
+}
+
+TEST_F(WindowsOnWin32, OneTaskbarButtonNamedWithTheApplicationTitle)
+{
+    // Windows gives a taskbar button to every visible window that has no
+    // owner and is no tool window.
+    std::vector<HWND> buttons;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+            if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr
+                && !(exStyle & WS_EX_TOOLWINDOW))
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&buttons));
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun");
+    EXPECT_EQ(GetWindow(form1->Handle(), GW_OWNER), buttons.front());
+    EXPECT_EQ(GetWindow(aboutdialog->Handle(), GW_OWNER), form1->Handle());
+    EXPECT_EQ(GetWindow(Autors->Handle(), GW_OWNER), form1->Handle());
+}
+
+TEST_F(WindowsOnWin32, TheProgramMinimisesAsAWholeAndComesBack)
+{
+    Click(form1->Avtor);
+    ASSERT_TRUE(IsWindowVisible(Autors->Handle()));
+    SendMessageW(Autors->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Settle();
+    EXPECT_TRUE(IsIconic(Application.Handle()));
+    EXPECT_FALSE(IsWindowVisible(form1->Handle()));
+    EXPECT_FALSE(IsWindowVisible(Autors->Handle()));
+
+    // As a click on the taskbar button does.
+    SendMessageW(Application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Settle();
+    EXPECT_FALSE(IsIconic(Application.Handle()));
+    EXPECT_TRUE(IsWindowVisible(form1->Handle()));
+    EXPECT_TRUE(IsWindowVisible(Autors->Handle()));
+    EXPECT_FALSE(IsWindowEnabled(form1->Handle()));
+    EXPECT_TRUE(SettleUntil([] { return GetActiveWindow() == Autors->Handle(); }));
+    Autors->Close();
+    Settle();
+}
+
+TEST_F(WindowsOnWin32, ClosingTheMainWindowEndsTheLoop)
+{
+    SendMessageW(form1->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Settle();
+    EXPECT_TRUE(quitPosted);
+}
+
+TEST_F(WindowsOnWin32, ANewDensityScalesEveryRectAndFont)
+{
+    RECT outer;
+    GetWindowRect(form1->Handle(), &outer);
+    const RECT suggested{
+        outer.left, outer.top, outer.left + MulDiv(394, 144, 96), outer.top + MulDiv(324, 144, 96)};
+    SendMessageW(form1->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Settle();
+    EXPECT_EQ(RectInClient(form1->gen), (RECT{192, 288, 192 + 158, 288 + 50}));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(form1->gen, WM_GETFONT, 0, 0));
+    LOGFONTW log{};
+    GetObjectW(font, sizeof log, &log);
+    EXPECT_EQ(log.lfHeight, -MulDiv(13, 144, 96));
+    // The held size follows the density.
+    SetWindowPos(form1->Handle(), nullptr, 0, 0, 394, 324, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(form1->Handle(), &outer);
+    EXPECT_EQ(SizeOf(outer).cx, MulDiv(394, 144, 96));
+}
+
+TEST_F(WindowsOnWin32, TheNameFieldHasAnAccessibleName)
+{
+    if (RunningOnWine() && form1->AccessibleNamesResult() == E_NOTIMPL)
+        GTEST_SKIP()
+            << "Wine's oleacc does not implement Dynamic Annotation (SetHwndPropStr gives E_NOTIMPL)";
+    ASSERT_EQ(form1->AccessibleNamesResult(), S_OK);
+    IAccessible* field = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(form1->name, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                  reinterpret_cast<void**>(&field)),
+        S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(field->get_accName(self, &name), S_OK);
+    EXPECT_STREQ(name, L"Имя героя");
+    SysFreeString(name);
+    field->Release();
+}
+
+TEST_F(WindowsOnWin32, RepeatedUseLeavesObjectCountsAndMemoryWhereTheyWere)
+{
+    auto windowCount = [] {
+        int count = 0;
+        for (DesignedWindow* window : Windows())
+            count += 1 + static_cast<int>(ChildrenOf(window->Handle()).size());
+        return count;
+    };
+    auto fonts = [] {
+        std::set<HGDIOBJ> used;
+        for (DesignedWindow* window : Windows())
+            for (HWND control : ChildrenOf(window->Handle()))
+                used.insert(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        return used;
+    };
+    auto workingSet = [] {
+        PROCESS_MEMORY_COUNTERS counters{};
+        GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+        return counters.WorkingSetSize;
+    };
+    auto cycle = [&](int presses, int rounds) {
+        Click(form1->nightelfes);
+        for (int press = 0; press < presses; ++press)
+            SendMessageW(form1->gen, BM_CLICK, 0, 0);
+        for (int round = 0; round < rounds; ++round) {
+            SendMessageW(form1->About, BM_CLICK, 0, 0);
+            SendMessageW(aboutdialog->Button1, BM_CLICK, 0, 0);
+            SendMessageW(form1->Avtor, BM_CLICK, 0, 0);
+            SendMessageW(Autors->BitBtn1, BM_CLICK, 0, 0);
+        }
+        Settle();
+    };
+    // The first round fills the heap's and Wine's caches, which then keep
+    // their size: measured here, the working set grows by some 3 MB in the
+    // first round and by under 0.1 MB in each of the next two.
+    cycle(10000, 1000);
+    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    const int windows = windowCount();
+    const std::set<HGDIOBJ> fontsBefore = fonts();
+    const SIZE_T memory = workingSet();
+
+    cycle(10000, 1000);
+
+    EXPECT_TRUE(IsNameOf(RaceCode::NightElves, false, FieldText()));
+    EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
+    EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()) || IsWindowVisible(Autors->Handle()));
+    // Wine answers GetGuiResources with zero; where it counts, it counts the same.
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi);
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user);
+    EXPECT_EQ(windowCount(), windows);
+    EXPECT_EQ(fonts(), fontsBefore);
+    for (HGDIOBJ font : fontsBefore)
+        EXPECT_EQ(GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
+    const SIZE_T after = workingSet();
+    EXPECT_LE(after, memory + memory / 100 + 256 * 1024) << "working set " << memory << " -> " << after;
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# wine-run.sh STATE_FILE DPI PROGRAM.exe [ARGS...]: runs a Windows test
+# program under Wine in the session wine-session.sh started, in its prefix
+# for DPI (96 or 192), and passes on its output and exit status. The output
+# goes through a file, so that a Wine helper started meanwhile never holds
+# the pipe the test runner reads.
+set -uo pipefail
+state_file=$1
+dpi=$2
+shift 2
+[[ -s $state_file ]] || { echo "no Wine session: run the tests through ctest, which starts one" >&2; exit 1; }
+session=$(cat "$state_file")
+source "$session/env"
+export WINEPREFIX=$session/prefix$dpi
+log=$(mktemp "$session/run.XXXXXX")
+wine "$@" </dev/null >"$log" 2>&1
+status=$?
+# Wine's own complaints about the missing 32-bit half are not the test's.
+grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' -e 'apt-get install wine32' "$log"
+rm -f "$log"
+exit $status

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# wine-session.sh start|stop STATE_FILE: the Wine session the Windows tests
+# run in, set up once per test run and torn down after it. "start" makes a
+# private X server at 96 dpi (the density the windows are designed for) and
+# two fresh Wine prefixes in a temporary folder, one at 96 and one at 192 dpi,
+# each with a persistent wineserver; it writes the folder's path to
+# STATE_FILE. "stop" ends all of it and removes the folder.
+set -euo pipefail
+action=$1
+state_file=$2
+
+export WINEDEBUG=-all
+# No prompt to install Mono or Gecko: the programs need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+make_prefix() {  # make_prefix FOLDER DPI
+    export WINEPREFIX=$1
+    # Wine's server and helpers inherit the output of the wine command that
+    # starts them; it goes to a file, never to a pipe someone waits on.
+    # wineboot's status tells nothing: without the 32-bit half of Wine it
+    # fails on a 32-bit helper, yet the 64-bit prefix is made.
+    # The server is made persistent as it starts, so the services need not
+    # start again for each test.
+    mkdir -p "$1"
+    {
+        wineserver -p
+        wineboot -i || true
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f
+        # Wine draws the windows' frames itself, as Windows does, instead of
+        # leaving them to a window manager; there is none here, and Wine would
+        # wait two seconds for it each time a window hides.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+    } </dev/null >"$1.log" 2>&1
+    [[ -d $1/drive_c/windows ]] || { echo "no Wine prefix made in $1:" >&2; cat "$1.log" >&2; return 1; }
+}
+
+case $action in
+start)
+    session=$(mktemp -d /tmp/skaldrun-wine.XXXXXX)
+    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+        3>"$session/display" </dev/null >"$session/xvfb.log" 2>&1 &
+    echo $! >"$session/xvfb.pid"
+    for _ in $(seq 100); do [[ -s $session/display ]] && break; sleep 0.05; done
+    [[ -s $session/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(cat "$session/display")"
+    make_prefix "$session/prefix96" 96 &
+    at_96=$!
+    make_prefix "$session/prefix192" 192 &
+    at_192=$!
+    wait "$at_96" "$at_192"
+    cat >"$session/env" <<END
+export DISPLAY=$DISPLAY
+export WINEDEBUG=$WINEDEBUG
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
+export SKALDRUN_WINE_SESSION=$session
+END
+    echo "$session" >"$state_file"
+    echo "Wine session in $session on display $DISPLAY"
+    ;;
+stop)
+    [[ -s $state_file ]] || exit 0
+    session=$(cat "$state_file")
+    for prefix in "$session"/prefix96 "$session"/prefix192; do
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    done
+    kill "$(cat "$session/xvfb.pid")" 2>/dev/null || true
+    rm -rf "$session" "$state_file"
+    ;;
+*)
+    echo "usage: $0 start|stop STATE_FILE" >&2
+    exit 2
+    ;;
+esac

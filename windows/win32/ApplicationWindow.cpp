@@ -1,0 +1,160 @@
+#include "ApplicationWindow.h"
+
+#include <cstdlib>
+
+#include "DesignedWindow.h"
+
+ApplicationWindow Application;
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"TApplication";
+// Where minimised windows go: with no size and no place on any screen, the
+// window shows nowhere, and Wine gives it no X window to map.
+constexpr int OffScreen = -32000;
+// Activation is handed on after the window's own activation has finished.
+constexpr UINT ActivateProgramMessage = WM_APP + 1;
+
+BOOL CALLBACK collectShownWindow(HWND window, LPARAM windows)
+{
+    if (DesignedWindow::IsDesigned(window) && IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+void ApplicationWindow::Initialise()
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = ClassName;
+    RegisterClassExW(&windowClass);
+
+    window_ = CreateWindowExW(0, ClassName, L"",
+        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, OffScreen, OffScreen, 0, 0,
+        nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (window_ == nullptr)
+        std::abort();
+}
+
+void ApplicationWindow::SetTitle(const wchar_t* title)
+{
+    SetWindowTextW(window_, title);
+}
+
+void ApplicationWindow::SetMainWindow(HWND window)
+{
+    if (mainWindow_ == nullptr)
+        mainWindow_ = window;
+}
+
+void ApplicationWindow::Show()
+{
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void ApplicationWindow::Minimise()
+{
+    hiddenByMinimising_.clear();
+    EnumThreadWindows(
+        GetCurrentThreadId(), collectShownWindow, reinterpret_cast<LPARAM>(&hiddenByMinimising_));
+    for (HWND window : hiddenByMinimising_)
+        ShowWindow(window, SW_HIDE);
+    ShowWindow(window_, SW_MINIMIZE);
+}
+
+int ApplicationWindow::Run()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        Deliver(message);
+    return static_cast<int>(message.wParam);
+}
+
+void ApplicationWindow::Deliver(MSG& message)
+{
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (DesignedWindow::IsDesigned(root) && IsDialogMessageW(root, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void ApplicationWindow::Destroy()
+{
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+    window_ = mainWindow_ = lastActive_ = nullptr;
+    hiddenByMinimising_.clear();
+}
+
+void ApplicationWindow::NoteActive(HWND window)
+{
+    lastActive_ = window;
+}
+
+LRESULT CALLBACK ApplicationWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (window == Application.window_)
+        return Application.HandleMessage(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        // Brought forward from the taskbar or Alt+Tab: the program's window
+        // takes over.
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0)
+            PostMessageW(window_, ActivateProgramMessage, 0, 0);
+        return 0;
+    case ActivateProgramMessage: ActivateProgram(); return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_RESTORED)
+            ShowHiddenWindows();
+        break;
+    case WM_CLOSE:
+        // The taskbar's "Close window" closes the main window, unless a
+        // dialog keeps it disabled.
+        if (mainWindow_ != nullptr && IsWindowEnabled(mainWindow_))
+            PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
+        else
+            ActivateProgram();
+        return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void ApplicationWindow::ShowHiddenWindows()
+{
+    for (HWND window : hiddenByMinimising_)
+        if (IsWindow(window))
+            ShowWindow(window, SW_SHOWNA);
+    hiddenByMinimising_.clear();
+    PostMessageW(window_, ActivateProgramMessage, 0, 0);
+}
+
+void ApplicationWindow::ActivateProgram()
+{
+    if (IsIconic(window_))
+        return;
+    // The window last active, or, if it has gone or is disabled, whichever
+    // of the program's windows is shown and enabled.
+    HWND target = lastActive_;
+    if (target == nullptr || !IsWindow(target) || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
+        std::vector<HWND> shown;
+        EnumThreadWindows(GetCurrentThreadId(), collectShownWindow, reinterpret_cast<LPARAM>(&shown));
+        target = nullptr;
+        for (HWND window : shown)
+            if (IsWindowEnabled(window))
+                target = window;
+    }
+    if (target != nullptr)
+        SetActiveWindow(target);
+}

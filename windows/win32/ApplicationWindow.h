@@ -1,0 +1,43 @@
+// The application's own window, as the design's toolkit gave every program:
+// never seen itself, it carries the application's title on the program's one
+// taskbar button and owns the main window. The program minimises into it as a
+// whole and comes back from it with the window that was active.
+#pragma once
+
+#include <windows.h>
+#include <vector>
+
+class ApplicationWindow {
+public:
+    void Initialise();
+    void SetTitle(const wchar_t* title);
+    // The first window created becomes the main window.
+    void SetMainWindow(HWND window);
+    HWND Handle() const { return window_; }
+    // Gives the program its taskbar button.
+    void Show();
+    void Minimise();
+    // Runs the message loop until the main window closes.
+    int Run();
+    // Hands one message on as the loop does: keys in a designed window to the
+    // dialog manager, so Tab, the arrows, Enter and Space work as in any
+    // dialog; everything else to its window.
+    static void Deliver(MSG& message);
+    void Destroy();
+
+    // Called by the program's windows when they are activated.
+    void NoteActive(HWND window);
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void ActivateProgram();
+    void ShowHiddenWindows();
+
+    HWND window_ = nullptr;
+    HWND mainWindow_ = nullptr;
+    HWND lastActive_ = nullptr;
+    std::vector<HWND> hiddenByMinimising_;
+};
+
+extern ApplicationWindow Application;

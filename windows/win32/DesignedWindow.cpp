@@ -1,0 +1,315 @@
+#include "DesignedWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <windowsx.h>
+
+#include "ApplicationWindow.h"
+#include "Dpi.h"
+#include "Fonts.h"
+#include "Text.h"
+
+// Hands a message to a member function through the cracker of <windowsx.h>.
+#define HANDLE_MEMBER(message, member)                                                                       \
+    case message:                                                                                            \
+        return HANDLE_##message(                                                                             \
+            window_, wParam, lParam, [this](HWND, auto... arguments) { return member(arguments...); })
+
+namespace {
+
+// Control ids stay clear of IDOK and IDCANCEL, which the dialog manager sends
+// for Enter and Esc.
+constexpr int FirstControlId = 100;
+
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ControlClass classOf(Design::Kind kind)
+{
+    switch (kind) {
+    case Design::Kind::Button: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+    case Design::Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX, 0};
+    case Design::Kind::RadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
+    case Design::Kind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
+    case Design::Kind::Edit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case Design::Kind::Label:
+    case Design::Kind::StaticText: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+    }
+    std::abort();
+}
+
+bool sizesToText(Design::Kind kind)
+{
+    return kind == Design::Kind::Label || kind == Design::Kind::StaticText;
+}
+
+bool sameParent(const Design::Control& a, const Design::Control& b)
+{
+    if (a.parent == nullptr || b.parent == nullptr)
+        return a.parent == b.parent;
+    return std::string_view(a.parent) == b.parent;
+}
+
+int textWidth(HWND control, HFONT font)
+{
+    std::wstring text(GetWindowTextLengthW(control) + 1, L'\0');
+    const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT extent{};
+    DrawTextW(dc, text.data(), length, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent.right - extent.left;
+}
+
+}  // namespace
+
+DesignedWindow::DesignedWindow(const Design::Window& design, const wchar_t* className, HWND owner)
+    : design_(design)
+{
+    CreateWindowExW(WS_EX_CONTROLPARENT, className, Utf16(design.caption).c_str(), WS_OVERLAPPEDWINDOW,
+        design.outer.left, design.outer.top, design.outer.width, design.outer.height, owner, nullptr,
+        GetModuleHandleW(nullptr), this);
+    if (window_ == nullptr)
+        std::abort();
+    // The position is the designed one; the size follows the window's density.
+    dpi_ = Dpi::OfWindow(window_);
+    const SIZE size = OuterSize();
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateControls();
+    Layout();
+}
+
+DesignedWindow::~DesignedWindow()
+{
+    // Nothing of this object answers the messages of the window's destruction.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    accessibleNames_.Clear();
+    DestroyWindow(window_);
+}
+
+void DesignedWindow::RegisterClass(const wchar_t* className)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className;
+    RegisterClassExW(&windowClass);
+}
+
+bool DesignedWindow::IsDesigned(HWND window)
+{
+    return window != nullptr
+        && GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&WindowProcedure);
+}
+
+LRESULT CALLBACK DesignedWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* created
+            = static_cast<DesignedWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<DesignedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+        HANDLE_MEMBER(WM_GETMINMAXINFO, OnGetMinMaxInfo);
+        HANDLE_MEMBER(WM_ACTIVATE, OnActivate);
+        HANDLE_MEMBER(WM_COMMAND, OnCommand);
+        HANDLE_MEMBER(WM_CTLCOLORSTATIC, OnControlColour);
+        HANDLE_MEMBER(WM_CTLCOLORBTN, OnControlColour);
+        HANDLE_MEMBER(WM_CLOSE, OnClose);
+        HANDLE_MEMBER(WM_SYSCOMMAND, OnSysCommand);
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void DesignedWindow::OnControlNotified(HWND, UINT) { }
+
+HWND DesignedWindow::Control(std::string_view name) const
+{
+    const int index = Design::IndexOf(design_, name);
+    if (index < 0)
+        std::abort();
+    return controls_[index];
+}
+
+void DesignedWindow::SetVisible(bool visible)
+{
+    ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void DesignedWindow::SetEnabled(bool enabled)
+{
+    EnableWindow(window_, enabled);
+}
+
+void DesignedWindow::Close()
+{
+    SendMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void DesignedWindow::CreateControls()
+{
+    controls_.assign(design_.controls.size(), nullptr);
+    // Creation order is tab order. Every control opens a group of its own but
+    // a radio button after another, so the arrow keys move within a run of
+    // radio buttons; the run's first takes Tab until one of them is chosen.
+    bool afterRadioButton = false;
+    for (int index : Design::TabSequence(design_)) {
+        const Design::Control& control = design_.controls[index];
+        const ControlClass controlClass = classOf(control.kind);
+        const bool radioButton = control.kind == Design::Kind::RadioButton;
+        DWORD style = controlClass.style | WS_CHILD | WS_VISIBLE;
+        if (!(radioButton && afterRadioButton))
+            style |= WS_GROUP;
+        if (radioButton && !afterRadioButton)
+            style |= WS_TABSTOP;
+        afterRadioButton = radioButton;
+
+        HWND made = CreateWindowExW(controlClass.exStyle, controlClass.name, Utf16(control.caption).c_str(),
+            style, 0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)),
+            GetModuleHandleW(nullptr), nullptr);
+        if (made == nullptr)
+            std::abort();
+        // No limit on what the user types or pastes.
+        if (control.kind == Design::Kind::Edit)
+            SendMessageW(made, EM_SETLIMITTEXT, 0, 0);
+        if (control.accessibleName != nullptr) {
+            const HRESULT named = accessibleNames_.Set(made, Utf16(control.accessibleName).c_str());
+            if (FAILED(named))
+                accessibleNamesResult_ = named;
+        }
+        controls_[index] = made;
+    }
+}
+
+void DesignedWindow::Layout()
+{
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        const Design::Control& control = design_.controls[index];
+        const Design::Rect rect = Design::ClientRect(design_, static_cast<int>(index));
+        HFONT font = FontFor(control.font != nullptr ? *control.font : design_.font, dpi_);
+        SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        int width = Dpi::Scale(rect.width, dpi_);
+        if (sizesToText(control.kind))
+            width = std::max(width, textWidth(controls_[index], font));
+        SetWindowPos(controls_[index], nullptr, Dpi::Scale(rect.left, dpi_), Dpi::Scale(rect.top, dpi_),
+            width, Dpi::Scale(rect.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+int DesignedWindow::IndexOfControl(HWND control) const
+{
+    const auto found = std::find(controls_.begin(), controls_.end(), control);
+    return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
+}
+
+SIZE DesignedWindow::OuterSize() const
+{
+    return {Dpi::Scale(design_.outer.width, dpi_), Dpi::Scale(design_.outer.height, dpi_)};
+}
+
+void DesignedWindow::MoveTabStopToChosen(int chosen)
+{
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        const Design::Control& control = design_.controls[index];
+        if (control.kind != Design::Kind::RadioButton || !sameParent(control, design_.controls[chosen]))
+            continue;
+        const LONG_PTR style = GetWindowLongPtrW(controls_[index], GWL_STYLE);
+        const LONG_PTR tabStop = static_cast<int>(index) == chosen ? WS_TABSTOP : 0;
+        SetWindowLongPtrW(controls_[index], GWL_STYLE, (style & ~LONG_PTR{WS_TABSTOP}) | tabStop);
+    }
+}
+
+void DesignedWindow::OnGetMinMaxInfo(MINMAXINFO* limits)
+{
+    if (design_.sizing != Design::Sizing::Fixed)
+        return;
+    const SIZE size = OuterSize();
+    limits->ptMinTrackSize = limits->ptMaxTrackSize = limits->ptMaxSize = {size.cx, size.cy};
+}
+
+void DesignedWindow::OnDpiChanged(UINT dpi, const RECT& suggested)
+{
+    dpi_ = dpi;
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Layout();
+}
+
+void DesignedWindow::OnActivate(UINT state, HWND, BOOL minimised)
+{
+    // As the dialog manager does: the control that had the focus gets it back
+    // when the window is activated again.
+    if (state == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus))
+            lastFocus_ = focus;
+        return;
+    }
+    Application.NoteActive(window_);
+    if (minimised)
+        return;
+    HWND target = lastFocus_;
+    if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target))
+        target = GetNextDlgTabItem(window_, nullptr, FALSE);
+    if (target != nullptr)
+        SetFocus(target);
+}
+
+void DesignedWindow::OnCommand(int id, HWND control, UINT code)
+{
+    const int index = control != nullptr ? IndexOfControl(control) : -1;
+    if (index >= 0) {
+        if (code == BN_CLICKED && design_.controls[index].kind == Design::Kind::RadioButton)
+            MoveTabStopToChosen(index);
+        OnControlNotified(control, code);
+        return;
+    }
+    // Enter, from the dialog manager: it presses the button that has the
+    // focus, as no button is a default one. Esc (IDCANCEL) closes nothing.
+    if (id == IDOK) {
+        HWND focus = GetFocus();
+        if (IndexOfControl(focus) >= 0
+            && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON) != 0)
+            SendMessageW(focus, BM_CLICK, 0, 0);
+    }
+}
+
+HBRUSH DesignedWindow::OnControlColour(HDC dc, HWND control, int)
+{
+    const int index = IndexOfControl(control);
+    const bool olive = index >= 0 && design_.controls[index].colour == Design::TextColour::Olive;
+    SetTextColor(dc, olive ? RGB(128, 128, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+void DesignedWindow::OnSysCommand(UINT command, int x, int y)
+{
+    // The program minimises as a whole, into its one taskbar button.
+    if ((command & 0xFFF0) == SC_MINIMIZE) {
+        Application.Minimise();
+        return;
+    }
+    FORWARD_WM_SYSCOMMAND(window_, command, x, y, DefWindowProcW);
+}

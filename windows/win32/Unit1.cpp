@@ -1,0 +1,111 @@
+#include "Unit1.h"
+
+#include <optional>
+#include <string>
+
+#include "ApplicationWindow.h"
+#include "Text.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+Tform1* form1 = nullptr;
+
+namespace {
+
+// The design's simple message box: modal, captioned with the application's
+// title, no icon and one "OK" button. Windows centres it on the screen and
+// makes it wide enough for its caption.
+void ShowMessage(const wchar_t* text)
+{
+    wchar_t title[64] = L"";
+    GetWindowTextW(Application.Handle(), title, static_cast<int>(std::size(title)));
+    MessageBoxW(form1->Handle(), text, title, MB_OK);
+}
+
+}  // namespace
+
+Tform1::Tform1()
+    : DesignedWindow(Design::Form1Design, L"Tform1", Application.Handle())
+    , Avtor(Control("Avtor"))
+    , About(Control("About"))
+    , GroupBox1(Control("GroupBox1"))
+    , human(Control("human"))
+    , nightelfes(Control("nightelfes"))
+    , orcs(Control("orcs"))
+    , undead(Control("undead"))
+    , nicc(Control("nicc"))
+    , gen(Control("gen"))
+    , name(Control("name"))
+{
+    Application.SetMainWindow(Handle());
+    // The main window is made once per run: nothing is chosen yet.
+    SelectedRace = RaceCode::None;
+}
+
+void Tform1::OnControlNotified(HWND control, UINT code)
+{
+    if (code != BN_CLICKED)
+        return;
+    const std::pair<HWND, void (Tform1::*)()> onClick[] = {
+        {Avtor, &Tform1::AvtorClick},
+        {About, &Tform1::AboutClick},
+        {human, &Tform1::humanClick},
+        {nightelfes, &Tform1::nightelfesClick},
+        {orcs, &Tform1::orcsClick},
+        {undead, &Tform1::undeadClick},
+        {gen, &Tform1::genClick},
+    };
+    for (const auto& [button, handler] : onClick)
+        if (button == control)
+            (this->*handler)();
+}
+
+void Tform1::humanClick()
+{
+    SelectedRace = RaceCode::Alliance;
+}
+
+void Tform1::nightelfesClick()
+{
+    SelectedRace = RaceCode::NightElves;
+}
+
+void Tform1::orcsClick()
+{
+    SelectedRace = RaceCode::Horde;
+}
+
+void Tform1::undeadClick()
+{
+    SelectedRace = RaceCode::Undead;
+}
+
+void Tform1::genClick()
+{
+    const bool checked = SendMessageW(nicc, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const std::optional<std::string> generated = NameGenerator::Generate(SelectedRace, checked);
+    if (!generated) {
+        ShowMessage(L"Укажите рассу!");
+        return;
+    }
+    SetWindowTextW(name, Utf16(*generated).c_str());
+}
+
+void Tform1::AvtorClick()
+{
+    Autors->SetVisible(true);
+    form1->SetEnabled(false);
+}
+
+void Tform1::AboutClick()
+{
+    aboutdialog->SetVisible(true);
+    form1->SetEnabled(false);
+}
+
+void Tform1::OnClose()
+{
+    // Closing the main window ends the program; the windows are destroyed
+    // after the message loop.
+    PostQuitMessage(0);
+}
