@@ -1,4 +1,519 @@
-int main()
+// windows_driver SKALDRUN.EXE DPI: starts the real program and checks what
+// any other program, a screen reader or a user's eye, can see of it: titles,
+// places and sizes, captions, the warning box, names in the field, the
+// dialogs disabling the main window, the version record and the taskbar.
+// It clicks and types through SendInput, as a user's mouse and keyboard do,
+// and runs unchanged on Windows. DPI is the density the session runs at;
+// every rect is the design's scaled by it.
+#include <windows.h>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "NameShapes.h"
+#include "Text.h"
+#include "Win32Testing.h"
+#include "WindowDesigns.h"
+
+using namespace Win32Testing;
+
+namespace {
+
+std::wstring programPath;
+UINT dpi = 96;
+
+int Scale(int designPixels)
 {
-    return 0;
+    return MulDiv(designPixels, static_cast<int>(dpi), 96);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds = 5000)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMilliseconds)
+            return false;
+        Sleep(10);
+    }
+    return true;
+}
+
+struct FoundWindows {
+    DWORD process;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK collectTopLevel(HWND window, LPARAM found)
+{
+    auto* result = reinterpret_cast<FoundWindows*>(found);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == result->process)
+        result->windows.push_back(window);
+    return TRUE;
+}
+
+// One running Skaldrun.exe, and its windows as found by their window class.
+class Program {
+public:
+    Program()
+    {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring commandLine = L"\"" + programPath + L"\"";
+        if (!CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                nullptr, &startup, &process_)) {
+            ADD_FAILURE() << "cannot start the program: error " << GetLastError();
+            return;
+        }
+        WaitForInputIdle(process_.hProcess, 10000);
+        WaitUntil([this] { return (form1 = WindowOfClass(L"Tform1")) != nullptr && IsWindowVisible(form1); },
+            20000);
+        about = WindowOfClass(L"Taboutdialog");
+        authors = WindowOfClass(L"TAutors");
+        application = WindowOfClass(L"TApplication");
+        if (form1 != nullptr)
+            SetForegroundWindow(form1);
+        WaitUntil([this] { return GetForegroundWindow() == form1; });
+    }
+
+    ~Program()
+    {
+        if (process_.hProcess == nullptr)
+            return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+            PostMessageW(form1, WM_CLOSE, 0, 0);
+            if (WaitForSingleObject(process_.hProcess, 10000) == WAIT_TIMEOUT) {
+                ADD_FAILURE() << "the program did not end when its main window closed";
+                TerminateProcess(process_.hProcess, 1);
+            }
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    std::vector<HWND> TopLevelWindows() const
+    {
+        FoundWindows found{process_.dwProcessId, {}};
+        EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&found));
+        return found.windows;
+    }
+
+    HWND WindowOfClass(const wchar_t* className) const
+    {
+        for (HWND window : TopLevelWindows())
+            if (ClassOf(window) == className)
+                return window;
+        return nullptr;
+    }
+
+    // The control of the design's name: the windows' children stand in tab
+    // order, the design's tab sequence.
+    static HWND Control(HWND window, const Design::Window& design, const char* name)
+    {
+        const std::vector<int> sequence = Design::TabSequence(design);
+        const std::vector<HWND> children = ChildrenOf(window);
+        for (std::size_t position = 0; position < sequence.size() && position < children.size(); ++position)
+            if (std::string(design.controls[sequence[position]].name) == name)
+                return children[position];
+        return nullptr;
+    }
+
+    HWND MainControl(const char* name) const { return Control(form1, Design::Form1Design, name); }
+
+    std::string Field() const { return Utf8(TextOf(MainControl("name"))); }
+
+    // Ends the process as the user does, by closing the main window.
+    DWORD CloseAndWait()
+    {
+        PostMessageW(form1, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
+            return STILL_ACTIVE;
+        DWORD status = STILL_ACTIVE;
+        GetExitCodeProcess(process_.hProcess, &status);
+        return status;
+    }
+
+    HWND form1 = nullptr;
+    HWND about = nullptr;
+    HWND authors = nullptr;
+    HWND application = nullptr;
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+// Input reaches the program on its own time; this waits until it has been
+// handled.
+void Settle()
+{
+    Sleep(150);
+}
+
+void Click(HWND control)
+{
+    ClickCentreOf(control);
+    Settle();
+}
+
+void Key(WORD key, std::initializer_list<WORD> modifiers = {})
+{
+    PressKey(key, modifiers);
+    Settle();
+}
+
+HWND MessageBoxOf(const Program& program)
+{
+    for (HWND window : program.TopLevelWindows())
+        if (ClassOf(window) == L"#32770" && IsWindowVisible(window))
+            return window;
+    return nullptr;
+}
+
+// The width of a text in a font like the design's, at the session's density.
+int TextWidth(const std::wstring& text, const Design::Font& font)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT made = CreateFontW(-Scale(font.height), 0, 0, 0,
+        font.weight == Design::Weight::Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+        font.charset == Design::Charset::Russian   ? RUSSIAN_CHARSET
+            : font.charset == Design::Charset::Oem ? OEM_CHARSET
+                                                   : DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | (font.generic == Design::Generic::Serif ? FF_ROMAN : FF_SWISS),
+        Utf16(font.face).c_str());
+    const HGDIOBJ previous = SelectObject(dc, made);
+    RECT extent{};
+    DrawTextW(
+        dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    DeleteObject(made);
+    DeleteDC(dc);
+    return extent.right - extent.left;
+}
+
+// The middle of a window's close box: from the title bar's own account where
+// the system gives one, else from the frame's metrics, at the caption's right.
+POINT CloseBoxOf(HWND window)
+{
+    TITLEBARINFOEX title{};
+    title.cbSize = sizeof title;
+    SendMessageW(window, WM_GETTITLEBARINFOEX, 0, reinterpret_cast<LPARAM>(&title));
+    const RECT& box = title.rgrect[5];
+    if (!IsRectEmpty(&box))
+        return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const int frame = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
+    return {outer.right - frame - GetSystemMetrics(SM_CXSIZE) / 2,
+        outer.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+}
+
+const Design::Window* Designs[] = {&Design::Form1Design, &Design::AboutdialogDesign, &Design::AutorsDesign};
+
+HWND WindowOf(const Program& program, const Design::Window& design)
+{
+    if (&design == &Design::Form1Design)
+        return program.form1;
+    return &design == &Design::AboutdialogDesign ? program.about : program.authors;
+}
+
+}  // namespace
+
+class RealProgram : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        program_ = std::make_unique<Program>();
+        ASSERT_NE(program_->form1, nullptr) << "no main window appeared";
+        ASSERT_NE(program_->about, nullptr);
+        ASSERT_NE(program_->authors, nullptr);
+    }
+
+    void TearDown() override { program_.reset(); }
+
+    Program& program() { return *program_; }
+
+private:
+    std::unique_ptr<Program> program_;
+};
+
+TEST_F(RealProgram, WindowsHaveTheirTitlesPlacesAndSizes)
+{
+    for (const Design::Window* design : Designs) {
+        SCOPED_TRACE(design->name);
+        HWND window = WindowOf(program(), *design);
+        EXPECT_EQ(Utf8(TextOf(window)), design->caption);
+        RECT outer;
+        GetWindowRect(window, &outer);
+        EXPECT_EQ(outer.left, design->outer.left) << "the designed position stays as it is";
+        EXPECT_EQ(outer.top, design->outer.top);
+        EXPECT_EQ(SizeOf(outer).cx, Scale(design->outer.width));
+        EXPECT_EQ(SizeOf(outer).cy, Scale(design->outer.height));
+        EXPECT_EQ(IsWindowVisible(window) != FALSE, design == &Design::Form1Design);
+    }
+
+    // Another program's attempt to resize: the held sizes hold.
+    auto resize = [](HWND window, int width, int height) {
+        SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT rect;
+        GetWindowRect(window, &rect);
+        return SizeOf(rect);
+    };
+    EXPECT_EQ(resize(program().form1, Scale(500), Scale(500)).cx, Scale(394));
+    EXPECT_EQ(resize(program().form1, Scale(200), Scale(200)).cy, Scale(324));
+    EXPECT_EQ(resize(program().about, Scale(400), Scale(300)).cx, Scale(291));
+    EXPECT_EQ(resize(program().authors, Scale(400), Scale(300)).cx, Scale(400));
+}
+
+TEST_F(RealProgram, ControlsShowTheirCaptionsWhereDesignedAndTheTextFits)
+{
+    for (const Design::Window* design : Designs) {
+        HWND window = WindowOf(program(), *design);
+        EXPECT_EQ(ChildrenOf(window).size(), design->controls.size()) << design->name;
+        for (int index = 0; index < static_cast<int>(design->controls.size()); ++index) {
+            const Design::Control& control = design->controls[index];
+            SCOPED_TRACE(std::string(design->name) + "." + control.name);
+            HWND shown = Program::Control(window, *design, control.name);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(Utf8(TextOf(shown)), control.caption);
+
+            const RECT expected = Scaled(Design::ClientRect(*design, index), dpi);
+            const RECT rect = RectInClient(shown);
+            const bool text = control.kind == Design::Kind::Label || control.kind == Design::Kind::StaticText;
+            if (text) {
+                EXPECT_EQ(rect.left, expected.left);
+                EXPECT_EQ(rect.top, expected.top);
+                EXPECT_EQ(rect.bottom, expected.bottom);
+                EXPECT_GE(rect.right, expected.right);
+            } else {
+                EXPECT_EQ(rect, expected);
+            }
+
+            const std::wstring caption = TextOf(shown);
+            if (caption.empty())
+                continue;
+            const int needed = TextWidth(caption, control.font != nullptr ? *control.font : design->font);
+            // A box or a circle stands before the caption of a check box or a
+            // radio button.
+            const int mark
+                = control.kind == Design::Kind::CheckBox || control.kind == Design::Kind::RadioButton
+                ? Scale(16)
+                : 0;
+            EXPECT_LE(needed + mark, SizeOf(rect).cx) << "the caption fits";
+        }
+    }
+}
+
+TEST_F(RealProgram, TheWarningIsAModalBoxOfItsOwn)
+{
+    HWND gen = program().MainControl("gen");
+    Click(gen);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxOf(program())) != nullptr; }));
+    EXPECT_EQ(TextOf(box), L"Skaldrun");
+    EXPECT_FALSE(IsWindowEnabled(program().form1)) << "modal";
+
+    std::vector<std::wstring> buttons;
+    std::wstring text;
+    for (HWND child : ChildrenOf(box)) {
+        if (!IsWindowVisible(child))
+            continue;
+        if (ClassOf(child) == L"Button")
+            buttons.push_back(TextOf(child));
+        if (ClassOf(child) == L"Static") {
+            EXPECT_EQ(SendMessageW(child, STM_GETICON, 0, 0), 0) << "no icon";
+            if (!TextOf(child).empty())
+                text = TextOf(child);
+        }
+    }
+    EXPECT_EQ(text, L"Укажите рассу!");
+    EXPECT_EQ(buttons, std::vector<std::wstring>{L"OK"});
+
+    RECT rect;
+    GetWindowRect(box, &rect);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    EXPECT_NEAR((rect.left + rect.right) / 2, (monitor.rcWork.left + monitor.rcWork.right) / 2, 1);
+    EXPECT_NEAR((rect.top + rect.bottom) / 2, (monitor.rcWork.top + monitor.rcWork.bottom) / 2, 1);
+
+    // Wide enough for its whole caption beside the close button.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, captionFont);
+    SIZE title{};
+    GetTextExtentPoint32W(dc, L"Skaldrun", 8, &title);
+    DeleteDC(dc);
+    DeleteObject(captionFont);
+    EXPECT_GE(SizeOf(rect).cx, title.cx + GetSystemMetrics(SM_CXSIZE));
+
+    Key(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+    EXPECT_TRUE(IsWindowEnabled(program().form1));
+    EXPECT_EQ(program().Field(), "") << "the field keeps what it held";
+}
+
+TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
+{
+    const std::pair<const char*, RaceCode> races[] = {
+        {"orcs", RaceCode::Horde},
+        {"human", RaceCode::Alliance},
+        {"undead", RaceCode::Undead},
+        {"nightelfes", RaceCode::NightElves},
+    };
+    bool nickname = false;
+    for (const auto& [button, race] : races) {
+        SCOPED_TRACE(button);
+        Click(program().MainControl(button));
+        EXPECT_EQ(SendMessageW(program().MainControl(button), BM_GETCHECK, 0, 0), BST_CHECKED);
+        Click(program().MainControl("nicc"));
+        nickname = !nickname;
+        Click(program().MainControl("gen"));
+        EXPECT_TRUE(IsNameOf(race, nickname, program().Field())) << program().Field();
+        EXPECT_EQ(MessageBoxOf(program()), nullptr);
+    }
+
+    // The keyboard alone: Space on the focused Generate button, then Tab to
+    // the field, where the name is selected whole, ready to be copied.
+    Key(VK_SPACE);
+    EXPECT_TRUE(IsNameOf(RaceCode::NightElves, false, program().Field())) << program().Field();
+    Key(VK_TAB);
+    const auto selection = static_cast<DWORD>(SendMessageW(program().MainControl("name"), EM_GETSEL, 0, 0));
+    EXPECT_EQ(LOWORD(selection), 0);
+    EXPECT_EQ(HIWORD(selection), TextOf(program().MainControl("name")).size());
+    Key(VK_TAB);
+    Key(VK_SPACE);  // the check box, on again
+    Key(VK_TAB, {VK_SHIFT});
+    Key(VK_TAB, {VK_SHIFT});
+    Key(VK_RETURN);
+    EXPECT_TRUE(IsNameOf(RaceCode::NightElves, true, program().Field())) << program().Field();
+}
+
+TEST_F(RealProgram, ADialogDisablesTheMainWindowUntilItCloses)
+{
+    // Authors, opened by a click and closed by its "Ок".
+    Click(program().MainControl("Avtor"));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program().authors) != FALSE; }));
+    EXPECT_FALSE(IsWindowEnabled(program().form1));
+    Click(program().MainControl("About"));
+    EXPECT_FALSE(IsWindowVisible(program().about)) << "the other dialog cannot open meanwhile";
+    Click(Program::Control(program().authors, Design::AutorsDesign, "BitBtn1"));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(program().authors); }));
+    EXPECT_TRUE(IsWindowEnabled(program().form1));
+
+    // About, opened from the keyboard, where the focus came back to, and
+    // closed by its close box.
+    Key(VK_TAB, {VK_SHIFT});
+    Key(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program().about) != FALSE; }));
+    EXPECT_FALSE(IsWindowEnabled(program().form1));
+    ClickAt(CloseBoxOf(program().about));
+    Settle();
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(program().about); }));
+    EXPECT_TRUE(IsWindowEnabled(program().form1));
+    EXPECT_TRUE(IsWindow(program().about)) << "hidden, not destroyed";
+}
+
+TEST_F(RealProgram, OneTaskbarButtonNamedSkaldrun)
+{
+    std::vector<HWND> buttons;
+    for (HWND window : program().TopLevelWindows()) {
+        const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr
+            && !(exStyle & WS_EX_TOOLWINDOW))
+            buttons.push_back(window);
+    }
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun");
+    EXPECT_EQ(GetWindow(program().form1, GW_OWNER), buttons.front());
+}
+
+TEST_F(RealProgram, ASecondInstanceWorksOnItsOwn)
+{
+    Click(program().MainControl("orcs"));
+    Click(program().MainControl("gen"));
+    const std::string first = program().Field();
+    ASSERT_TRUE(IsNameOf(RaceCode::Horde, false, first));
+    {
+        Program second;
+        ASSERT_NE(second.form1, nullptr);
+        EXPECT_NE(second.form1, program().form1);
+        Click(second.MainControl("human"));
+        Click(second.MainControl("gen"));
+        EXPECT_TRUE(IsNameOf(RaceCode::Alliance, false, second.Field())) << second.Field();
+        EXPECT_EQ(second.CloseAndWait(), 0u);
+    }
+    EXPECT_EQ(program().Field(), first);
+    SetForegroundWindow(program().form1);
+    Settle();
+    Click(program().MainControl("gen"));
+    EXPECT_TRUE(IsNameOf(RaceCode::Horde, false, program().Field()));
+}
+
+TEST_F(RealProgram, EndsWhenItsMainWindowCloses)
+{
+    EXPECT_EQ(program().CloseAndWait(), 0u);
+}
+
+TEST(VersionRecord, ReadsBackFromTheExecutable)
+{
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(programPath.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> record(size);
+    ASSERT_TRUE(GetFileVersionInfoW(programPath.c_str(), 0, size, record.data()));
+    auto text = [&](const wchar_t* key) {
+        wchar_t* value = nullptr;
+        UINT length = 0;
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\041904E3\\") + key;
+        if (!VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
+            return std::string("(none)");
+        return Utf8(std::wstring(value, length > 0 ? length - 1 : 0));
+    };
+    EXPECT_EQ(text(L"OriginalFilename"), "Skaldrun.exe");
+    EXPECT_EQ(text(L"FileVersion"), "1.0.0.0");
+    EXPECT_EQ(text(L"ProductVersion"), "1.0");
+    EXPECT_EQ(text(L"ProductName"), "Skaldrun");
+    EXPECT_EQ(text(L"InternalName"), "Skaldrun");
+    EXPECT_EQ(text(L"FileDescription"), "Генератор имён для фэнтезийных героев");
+    EXPECT_EQ(text(L"LegalCopyright"), "");
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+
+    WORD* translation = nullptr;
+    ASSERT_TRUE(VerQueryValueW(
+        record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    EXPECT_EQ(translation[0], 0x0419);
+    EXPECT_EQ(translation[1], 1251);
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s SKALDRUN.EXE DPI\n", argv[0]);
+        return 2;
+    }
+    programPath = Utf16(argv[1]);
+    // A Unix path, as CTest passes it under Wine, is on Wine's drive Z:.
+    if (programPath.starts_with(L"/")) {
+        std::replace(programPath.begin(), programPath.end(), L'/', L'\\');
+        programPath = L"Z:" + programPath;
+    }
+    dpi = static_cast<UINT>(std::atoi(argv[2]));
+    return RUN_ALL_TESTS();
 }
