@@ -72,8 +72,6 @@ public:
         WaitForInputIdle(process_.hProcess, 10000);
         WaitUntil([this] { return (form1 = WindowOfClass(L"Tform1")) != nullptr && IsWindowVisible(form1); },
             20000);
-        about = WindowOfClass(L"Taboutdialog");
-        authors = WindowOfClass(L"TAutors");
         application = WindowOfClass(L"TApplication");
         if (form1 != nullptr)
             SetForegroundWindow(form1);
@@ -140,9 +138,27 @@ public:
         return status;
     }
 
+    // The dialogs' windows, once they have been opened: like the design's
+    // toolkit, the program makes a dialog's window when it is first needed.
+    HWND About() const { return WindowOfClass(L"Taboutdialog"); }
+    HWND Authors() const { return WindowOfClass(L"TAutors"); }
+
+    // Opens a dialog from its button on the main window, as a user does.
+    HWND Open(const Design::Window& dialog) const
+    {
+        const bool about = &dialog == &Design::AboutdialogDesign;
+        ClickCentreOf(MainControl(about ? "About" : "Avtor"));
+        HWND window = nullptr;
+        WaitUntil([&] {
+            window = about ? About() : Authors();
+            return window != nullptr && IsWindowVisible(window);
+        });
+        // The click's handler goes on after showing the dialog.
+        Sleep(150);
+        return window;
+    }
+
     HWND form1 = nullptr;
-    HWND about = nullptr;
-    HWND authors = nullptr;
     HWND application = nullptr;
 
 private:
@@ -217,11 +233,16 @@ POINT CloseBoxOf(HWND window)
 
 const Design::Window* Designs[] = {&Design::Form1Design, &Design::AboutdialogDesign, &Design::AutorsDesign};
 
-HWND WindowOf(const Program& program, const Design::Window& design)
+// A window of the program, opened first if it is a dialog.
+HWND Show(const Program& program, const Design::Window& design)
 {
-    if (&design == &Design::Form1Design)
-        return program.form1;
-    return &design == &Design::AboutdialogDesign ? program.about : program.authors;
+    return &design == &Design::Form1Design ? program.form1 : program.Open(design);
+}
+
+void CloseDialog(HWND dialog)
+{
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    WaitUntil([&] { return !IsWindowVisible(dialog); });
 }
 
 }  // namespace
@@ -232,8 +253,6 @@ protected:
     {
         program_ = std::make_unique<Program>();
         ASSERT_NE(program_->form1, nullptr) << "no main window appeared";
-        ASSERT_NE(program_->about, nullptr);
-        ASSERT_NE(program_->authors, nullptr);
     }
 
     void TearDown() override { program_.reset(); }
@@ -246,9 +265,17 @@ private:
 
 TEST_F(RealProgram, WindowsHaveTheirTitlesPlacesAndSizes)
 {
+    auto resize = [](HWND window, int width, int height) {
+        SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Settle();
+        RECT rect;
+        GetWindowRect(window, &rect);
+        return SizeOf(rect);
+    };
     for (const Design::Window* design : Designs) {
         SCOPED_TRACE(design->name);
-        HWND window = WindowOf(program(), *design);
+        HWND window = Show(program(), *design);
+        ASSERT_NE(window, nullptr);
         EXPECT_EQ(Utf8(TextOf(window)), design->caption);
         RECT outer;
         GetWindowRect(window, &outer);
@@ -256,32 +283,37 @@ TEST_F(RealProgram, WindowsHaveTheirTitlesPlacesAndSizes)
         EXPECT_EQ(outer.top, design->outer.top);
         EXPECT_EQ(SizeOf(outer).cx, Scale(design->outer.width));
         EXPECT_EQ(SizeOf(outer).cy, Scale(design->outer.height));
-        EXPECT_EQ(IsWindowVisible(window) != FALSE, design == &Design::Form1Design);
-    }
 
-    // Another program's attempt to resize: the held sizes hold.
-    auto resize = [](HWND window, int width, int height) {
-        SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        RECT rect;
-        GetWindowRect(window, &rect);
-        return SizeOf(rect);
-    };
-    EXPECT_EQ(resize(program().form1, Scale(500), Scale(500)).cx, Scale(394));
-    EXPECT_EQ(resize(program().form1, Scale(200), Scale(200)).cy, Scale(324));
-    EXPECT_EQ(resize(program().about, Scale(400), Scale(300)).cx, Scale(291));
-    EXPECT_EQ(resize(program().authors, Scale(400), Scale(300)).cx, Scale(400));
+        // Another program's attempt to resize: the held sizes hold.
+        const SIZE resized = resize(window, Scale(350), Scale(320));
+        if (design->sizing == Design::Sizing::Fixed) {
+            EXPECT_EQ(resized.cx, Scale(design->outer.width));
+            EXPECT_EQ(resized.cy, Scale(design->outer.height));
+        } else {
+            EXPECT_EQ(resized.cx, Scale(350));
+            EXPECT_EQ(resized.cy, Scale(320));
+        }
+        if (design != &Design::Form1Design)
+            CloseDialog(window);
+    }
+    // A hidden dialog is never seen before it is first opened.
+    Program fresh;
+    EXPECT_TRUE(fresh.About() == nullptr || !IsWindowVisible(fresh.About()));
+    EXPECT_TRUE(fresh.Authors() == nullptr || !IsWindowVisible(fresh.Authors()));
 }
 
 TEST_F(RealProgram, ControlsShowTheirCaptionsWhereDesignedAndTheTextFits)
 {
     for (const Design::Window* design : Designs) {
-        HWND window = WindowOf(program(), *design);
+        HWND window = Show(program(), *design);
+        ASSERT_NE(window, nullptr) << design->name;
         EXPECT_EQ(ChildrenOf(window).size(), design->controls.size()) << design->name;
         for (int index = 0; index < static_cast<int>(design->controls.size()); ++index) {
             const Design::Control& control = design->controls[index];
             SCOPED_TRACE(std::string(design->name) + "." + control.name);
             HWND shown = Program::Control(window, *design, control.name);
             ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(IsWindowVisible(shown));
             EXPECT_EQ(Utf8(TextOf(shown)), control.caption);
 
             const RECT expected = Scaled(Design::ClientRect(*design, index), dpi);
@@ -308,6 +340,8 @@ TEST_F(RealProgram, ControlsShowTheirCaptionsWhereDesignedAndTheTextFits)
                 : 0;
             EXPECT_LE(needed + mark, SizeOf(rect).cx) << "the caption fits";
         }
+        if (design != &Design::Form1Design)
+            CloseDialog(window);
     }
 }
 
@@ -402,26 +436,33 @@ TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
 TEST_F(RealProgram, ADialogDisablesTheMainWindowUntilItCloses)
 {
     // Authors, opened by a click and closed by its "Ок".
-    Click(program().MainControl("Avtor"));
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program().authors) != FALSE; }));
+    HWND authors = program().Open(Design::AutorsDesign);
+    ASSERT_NE(authors, nullptr);
     EXPECT_FALSE(IsWindowEnabled(program().form1));
+    EXPECT_EQ(GetWindow(authors, GW_OWNER), program().form1);
     Click(program().MainControl("About"));
-    EXPECT_FALSE(IsWindowVisible(program().about)) << "the other dialog cannot open meanwhile";
-    Click(Program::Control(program().authors, Design::AutorsDesign, "BitBtn1"));
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(program().authors); }));
+    EXPECT_TRUE(program().About() == nullptr || !IsWindowVisible(program().About()))
+        << "the other dialog cannot open meanwhile";
+    Click(Program::Control(authors, Design::AutorsDesign, "BitBtn1"));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(authors); }));
     EXPECT_TRUE(IsWindowEnabled(program().form1));
 
     // About, opened from the keyboard, where the focus came back to, and
     // closed by its close box.
     Key(VK_TAB, {VK_SHIFT});
     Key(VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program().about) != FALSE; }));
+    HWND about = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (about = program().About()) != nullptr && IsWindowVisible(about); }));
     EXPECT_FALSE(IsWindowEnabled(program().form1));
-    ClickAt(CloseBoxOf(program().about));
+    ClickAt(CloseBoxOf(about));
     Settle();
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(program().about); }));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about); }));
     EXPECT_TRUE(IsWindowEnabled(program().form1));
-    EXPECT_TRUE(IsWindow(program().about)) << "hidden, not destroyed";
+    EXPECT_TRUE(IsWindow(about)) << "hidden, not destroyed";
+
+    // Opened again: the same window, where it was left.
+    EXPECT_EQ(program().Open(Design::AutorsDesign), authors);
+    CloseDialog(authors);
 }
 
 TEST_F(RealProgram, OneTaskbarButtonNamedSkaldrun)

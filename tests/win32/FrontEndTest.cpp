@@ -523,10 +523,10 @@ TEST_P(DialogsDisableTheMainWindow, UntilClosedInAnyWay)
     const std::string way = GetParam().way;
     SecondaryWindow* dialog = about ? static_cast<SecondaryWindow*>(aboutdialog) : Autors;
     HWND opener = about ? form1->About : form1->Avtor;
-    HWND ok = about ? aboutdialog->Button1 : Autors->BitBtn1;
-    EXPECT_EQ(TextOf(ok), L"\u041E\u043A");
 
     Click(opener);
+    HWND ok = about ? aboutdialog->Button1 : Autors->BitBtn1;
+    EXPECT_EQ(TextOf(ok), L"\u041E\u043A");
     ASSERT_TRUE(IsWindowVisible(dialog->Handle()));
     EXPECT_FALSE(IsWindowEnabled(form1->Handle()));
     ASSERT_TRUE(SettleUntil([&] { return GetActiveWindow() == dialog->Handle(); }));

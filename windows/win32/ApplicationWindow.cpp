@@ -24,13 +24,13 @@ BOOL CALLBACK collectShownWindow(HWND window, LPARAM windows)
 
 }  // namespace
 
-void ApplicationWindow::Initialise()
+void ApplicationWindow::Initialise(HICON icon)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.hIcon = icon;
     windowClass.lpszClassName = ClassName;
     RegisterClassExW(&windowClass);
 

@@ -9,7 +9,7 @@
 
 class ApplicationWindow {
 public:
-    void Initialise();
+    void Initialise(HICON icon);
     void SetTitle(const wchar_t* title);
     // The first window created becomes the main window.
     void SetMainWindow(HWND window);

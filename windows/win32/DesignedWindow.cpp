@@ -71,9 +71,23 @@ int textWidth(HWND control, HFONT font)
 
 DesignedWindow::DesignedWindow(const Design::Window& design, const wchar_t* className, HWND owner)
     : design_(design)
+    , className_(className)
+    , owner_(owner)
 {
-    CreateWindowExW(WS_EX_CONTROLPARENT, className, Utf16(design.caption).c_str(), WS_OVERLAPPEDWINDOW,
-        design.outer.left, design.outer.top, design.outer.width, design.outer.height, owner, nullptr,
+}
+
+HWND DesignedWindow::Handle()
+{
+    HandleNeeded();
+    return window_;
+}
+
+void DesignedWindow::HandleNeeded()
+{
+    if (window_ != nullptr)
+        return;
+    CreateWindowExW(WS_EX_CONTROLPARENT, className_, Utf16(design_.caption).c_str(), WS_OVERLAPPEDWINDOW,
+        design_.outer.left, design_.outer.top, design_.outer.width, design_.outer.height, owner_, nullptr,
         GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
         std::abort();
@@ -82,24 +96,26 @@ DesignedWindow::DesignedWindow(const Design::Window& design, const wchar_t* clas
     const SIZE size = OuterSize();
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CreateControls();
-    Layout();
+    OnControlsMade();
 }
 
 DesignedWindow::~DesignedWindow()
 {
+    if (window_ == nullptr)
+        return;
     // Nothing of this object answers the messages of the window's destruction.
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     accessibleNames_.Clear();
     DestroyWindow(window_);
 }
 
-void DesignedWindow::RegisterClass(const wchar_t* className)
+void DesignedWindow::RegisterClass(const wchar_t* className, HICON icon)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.hIcon = icon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
@@ -143,8 +159,9 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 
 void DesignedWindow::OnControlNotified(HWND, UINT) { }
 
-HWND DesignedWindow::Control(std::string_view name) const
+HWND DesignedWindow::Control(std::string_view name)
 {
+    HandleNeeded();
     const int index = Design::IndexOf(design_, name);
     if (index < 0)
         std::abort();
@@ -153,17 +170,19 @@ HWND DesignedWindow::Control(std::string_view name) const
 
 void DesignedWindow::SetVisible(bool visible)
 {
-    ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+    if (visible || window_ != nullptr)
+        ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE);
 }
 
 void DesignedWindow::SetEnabled(bool enabled)
 {
-    EnableWindow(window_, enabled);
+    EnableWindow(Handle(), enabled);
 }
 
 void DesignedWindow::Close()
 {
-    SendMessageW(window_, WM_CLOSE, 0, 0);
+    if (window_ != nullptr)
+        SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void DesignedWindow::CreateControls()
@@ -184,11 +203,15 @@ void DesignedWindow::CreateControls()
             style |= WS_TABSTOP;
         afterRadioButton = radioButton;
 
+        const Place place = PlaceOf(index);
         HWND made = CreateWindowExW(controlClass.exStyle, controlClass.name, Utf16(control.caption).c_str(),
-            style, 0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)),
-            GetModuleHandleW(nullptr), nullptr);
+            style, place.left, place.top, place.width, place.height, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)), GetModuleHandleW(nullptr),
+            nullptr);
         if (made == nullptr)
             std::abort();
+        controls_[index] = made;
+        SetFontAndFit(index);
         // No limit on what the user types or pastes.
         if (control.kind == Design::Kind::Edit)
             SendMessageW(made, EM_SETLIMITTEXT, 0, 0);
@@ -197,22 +220,37 @@ void DesignedWindow::CreateControls()
             if (FAILED(named))
                 accessibleNamesResult_ = named;
         }
-        controls_[index] = made;
     }
+}
+
+DesignedWindow::Place DesignedWindow::PlaceOf(int index) const
+{
+    const Design::Rect rect = Design::ClientRect(design_, index);
+    return {Dpi::Scale(rect.left, dpi_), Dpi::Scale(rect.top, dpi_), Dpi::Scale(rect.width, dpi_),
+        Dpi::Scale(rect.height, dpi_)};
+}
+
+void DesignedWindow::SetFontAndFit(int index)
+{
+    const Design::Control& control = design_.controls[index];
+    HFONT font = FontFor(control.font != nullptr ? *control.font : design_.font, dpi_);
+    SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (!sizesToText(control.kind))
+        return;
+    const Place place = PlaceOf(index);
+    const int needed = textWidth(controls_[index], font);
+    if (needed > place.width)
+        SetWindowPos(controls_[index], nullptr, 0, 0, needed, place.height,
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DesignedWindow::Layout()
 {
-    for (std::size_t index = 0; index < controls_.size(); ++index) {
-        const Design::Control& control = design_.controls[index];
-        const Design::Rect rect = Design::ClientRect(design_, static_cast<int>(index));
-        HFONT font = FontFor(control.font != nullptr ? *control.font : design_.font, dpi_);
-        SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        int width = Dpi::Scale(rect.width, dpi_);
-        if (sizesToText(control.kind))
-            width = std::max(width, textWidth(controls_[index], font));
-        SetWindowPos(controls_[index], nullptr, Dpi::Scale(rect.left, dpi_), Dpi::Scale(rect.top, dpi_),
-            width, Dpi::Scale(rect.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int index = 0; index < static_cast<int>(controls_.size()); ++index) {
+        const Place place = PlaceOf(index);
+        SetWindowPos(controls_[index], nullptr, place.left, place.top, place.width, place.height,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        SetFontAndFit(index);
     }
     InvalidateRect(window_, nullptr, TRUE);
 }

@@ -21,10 +21,14 @@ public:
     DesignedWindow(const DesignedWindow&) = delete;
     DesignedWindow& operator=(const DesignedWindow&) = delete;
 
-    HWND Handle() const { return window_; }
+    // The window, made with its controls when it is first needed, as the
+    // design's toolkit made its forms' windows: the main window at once, a
+    // dialog when it is first opened, so that start-up pays nothing for it.
+    HWND Handle();
+    void HandleNeeded();
     const Design::Window& WindowDesign() const { return design_; }
     // The control of that name in the design.
-    HWND Control(std::string_view name) const;
+    HWND Control(std::string_view name);
     UINT Dpi() const { return dpi_; }
     // What annotating the controls' accessible names gave: S_OK, or why not.
     HRESULT AccessibleNamesResult() const { return accessibleNamesResult_; }
@@ -38,7 +42,7 @@ public:
     // The window procedure of every designed window.
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Registers the window class of a designed window.
-    static void RegisterClass(const wchar_t* className);
+    static void RegisterClass(const wchar_t* className, HICON icon);
     // Whether the window is one built from a design; the message loop hands
     // its keys to the dialog manager.
     static bool IsDesigned(HWND window);
@@ -48,9 +52,21 @@ protected:
     // A control's notification: BN_CLICKED from a button, and the like.
     virtual void OnControlNotified(HWND control, UINT code);
     virtual void OnClose() = 0;
+    // The controls are made: a window binds its members to them here.
+    virtual void OnControlsMade() { }
 
 private:
+    // A control's rect in the client area, at the window's density.
+    struct Place {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+    Place PlaceOf(int index) const;
     void CreateControls();
+    // Gives a control its font and a text the width its caption needs.
+    void SetFontAndFit(int index);
     void Layout();
     int IndexOfControl(HWND control) const;
     SIZE OuterSize() const;
@@ -64,6 +80,8 @@ private:
     void OnSysCommand(UINT command, int x, int y);
 
     const Design::Window& design_;
+    const wchar_t* className_;
+    HWND owner_;
     HWND window_ = nullptr;
     std::vector<HWND> controls_;  // in the order of the design's table
     HWND lastFocus_ = nullptr;

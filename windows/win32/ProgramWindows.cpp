@@ -18,9 +18,11 @@ void InitialiseApplication(const char* title)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     Dpi::BecomeAware();
+    // The executable's one icon, on the taskbar button and every window.
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
     for (const wchar_t* className : {L"Tform1", L"Taboutdialog", L"TAutors"})
-        DesignedWindow::RegisterClass(className);
-    Application.Initialise();
+        DesignedWindow::RegisterClass(className, icon);
+    Application.Initialise(icon);
     Application.SetTitle(Utf16(title).c_str());
 }
 

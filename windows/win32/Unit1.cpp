@@ -26,20 +26,25 @@ void ShowMessage(const wchar_t* text)
 
 Tform1::Tform1()
     : DesignedWindow(Design::Form1Design, L"Tform1", Application.Handle())
-    , Avtor(Control("Avtor"))
-    , About(Control("About"))
-    , GroupBox1(Control("GroupBox1"))
-    , human(Control("human"))
-    , nightelfes(Control("nightelfes"))
-    , orcs(Control("orcs"))
-    , undead(Control("undead"))
-    , nicc(Control("nicc"))
-    , gen(Control("gen"))
-    , name(Control("name"))
 {
+    // The main window's window is made at once; it is shown at start-up.
     Application.SetMainWindow(Handle());
     // The main window is made once per run: nothing is chosen yet.
     SelectedRace = RaceCode::None;
+}
+
+void Tform1::OnControlsMade()
+{
+    Avtor = Control("Avtor");
+    About = Control("About");
+    GroupBox1 = Control("GroupBox1");
+    human = Control("human");
+    nightelfes = Control("nightelfes");
+    orcs = Control("orcs");
+    undead = Control("undead");
+    nicc = Control("nicc");
+    gen = Control("gen");
+    name = Control("name");
 }
 
 void Tform1::OnControlNotified(HWND control, UINT code)

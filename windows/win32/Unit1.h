@@ -9,16 +9,16 @@ class Tform1 : public DesignedWindow {
 public:
     Tform1();
 
-    HWND Avtor;
-    HWND About;
-    HWND GroupBox1;
-    HWND human;
-    HWND nightelfes;
-    HWND orcs;
-    HWND undead;
-    HWND nicc;
-    HWND gen;
-    HWND name;
+    HWND Avtor = nullptr;
+    HWND About = nullptr;
+    HWND GroupBox1 = nullptr;
+    HWND human = nullptr;
+    HWND nightelfes = nullptr;
+    HWND orcs = nullptr;
+    HWND undead = nullptr;
+    HWND nicc = nullptr;
+    HWND gen = nullptr;
+    HWND name = nullptr;
 
     void humanClick();
     void nightelfesClick();
@@ -29,6 +29,7 @@ public:
     void AboutClick();
 
 protected:
+    void OnControlsMade() override;
     void OnControlNotified(HWND control, UINT code) override;
     void OnClose() override;
 };

@@ -6,17 +6,21 @@ Taboutdialog* aboutdialog = nullptr;
 
 Taboutdialog::Taboutdialog()
     : SecondaryWindow(Design::AboutdialogDesign, L"Taboutdialog")
-    , Label1(Control("Label1"))
-    , StaticText1(Control("StaticText1"))
-    , StaticText2(Control("StaticText2"))
-    , StaticText3(Control("StaticText3"))
-    , StaticText4(Control("StaticText4"))
-    , Label2(Control("Label2"))
-    , Label3(Control("Label3"))
-    , Label4(Control("Label4"))
-    , Label5(Control("Label5"))
-    , Button1(Control("Button1"))
 {
+}
+
+void Taboutdialog::OnControlsMade()
+{
+    Label1 = Control("Label1");
+    StaticText1 = Control("StaticText1");
+    StaticText2 = Control("StaticText2");
+    StaticText3 = Control("StaticText3");
+    StaticText4 = Control("StaticText4");
+    Label2 = Control("Label2");
+    Label3 = Control("Label3");
+    Label4 = Control("Label4");
+    Label5 = Control("Label5");
+    Button1 = Control("Button1");
 }
 
 void Taboutdialog::OnControlNotified(HWND control, UINT code)

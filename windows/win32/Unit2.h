@@ -7,21 +7,22 @@ class Taboutdialog : public SecondaryWindow {
 public:
     Taboutdialog();
 
-    HWND Label1;
-    HWND StaticText1;
-    HWND StaticText2;
-    HWND StaticText3;
-    HWND StaticText4;
-    HWND Label2;
-    HWND Label3;
-    HWND Label4;
-    HWND Label5;
-    HWND Button1;
+    HWND Label1 = nullptr;
+    HWND StaticText1 = nullptr;
+    HWND StaticText2 = nullptr;
+    HWND StaticText3 = nullptr;
+    HWND StaticText4 = nullptr;
+    HWND Label2 = nullptr;
+    HWND Label3 = nullptr;
+    HWND Label4 = nullptr;
+    HWND Label5 = nullptr;
+    HWND Button1 = nullptr;
 
     void Button1Click();
     void FormClose() override;
 
 protected:
+    void OnControlsMade() override;
     void OnControlNotified(HWND control, UINT code) override;
 };
 

@@ -6,13 +6,17 @@ TAutors* Autors = nullptr;
 
 TAutors::TAutors()
     : SecondaryWindow(Design::AutorsDesign, L"TAutors")
-    , Label1(Control("Label1"))
-    , Label2(Control("Label2"))
-    , Label3(Control("Label3"))
-    , Label4(Control("Label4"))
-    , Label5(Control("Label5"))
-    , BitBtn1(Control("BitBtn1"))
 {
+}
+
+void TAutors::OnControlsMade()
+{
+    Label1 = Control("Label1");
+    Label2 = Control("Label2");
+    Label3 = Control("Label3");
+    Label4 = Control("Label4");
+    Label5 = Control("Label5");
+    BitBtn1 = Control("BitBtn1");
 }
 
 void TAutors::OnControlNotified(HWND control, UINT code)

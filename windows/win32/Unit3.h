@@ -7,17 +7,18 @@ class TAutors : public SecondaryWindow {
 public:
     TAutors();
 
-    HWND Label1;
-    HWND Label2;
-    HWND Label3;
-    HWND Label4;
-    HWND Label5;
-    HWND BitBtn1;
+    HWND Label1 = nullptr;
+    HWND Label2 = nullptr;
+    HWND Label3 = nullptr;
+    HWND Label4 = nullptr;
+    HWND Label5 = nullptr;
+    HWND BitBtn1 = nullptr;
 
     void BitBtn1Click();
     void FormClose() override;
 
 protected:
+    void OnControlsMade() override;
     void OnControlNotified(HWND control, UINT code) override;
 };
 
