@@ -11,12 +11,14 @@ JOBS ?= $(shell nproc)
 # Build: compiler, CMake, Qt 6 Widgets, GoogleTest, Google Benchmark.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
-# the end-to-end tests, the desktop file checkers.
+# the end-to-end tests, the accessibility bus and its Python client, the
+# desktop file checkers.
 # Windows: MinGW-w64, GoogleTest's sources to build with it, Wine to run the
 # Windows tests.
 # Package: dpkg-shlibdeps and file, which CPack uses for the dependencies.
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation \
-	xvfb xauth xdotool xclip x11-utils openbox desktop-file-utils appstream dpkg-dev file \
+	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
+	desktop-file-utils appstream dpkg-dev file \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest wine wine64
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -38,7 +40,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/windows/skaldrun
+	$(BUILD_DIR)/skaldrun
 
 test: test-linux $(if $(filter ON,$(WINDOWS)),test-windows)
 
@@ -55,10 +57,11 @@ windows: deps
 test-windows: windows
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build windows
 	$(BUILD_DIR)/bench/generation_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/genclick_bench
 	bench/startup.sh $(BUILD_DIR)
+	bench/startup-windows.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

@@ -6,7 +6,7 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
-program=$build/windows/skaldrun
+program=$build/skaldrun
 bare=$build/bench/bare_window
 watch=$build/bench/map_watch
 

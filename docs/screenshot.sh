@@ -4,7 +4,7 @@
 # imagemagick. Usage: docs/screenshot.sh [SKALDRUN]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-build/windows/skaldrun}
+program=${1:-build/skaldrun}
 source tests/PrivateXServer.sh
 start_x_server 800x600
 openbox >/dev/null 2>&1 &
