@@ -511,6 +511,21 @@ private Q_SLOTS:
         QVERIFY2(form1->name->text().isEmpty(), "choosing a race does not generate");
     }
 
+    void windowsTellScreenReadersWhatTheyAre()
+    {
+        const std::pair<QWidget*, QAccessible::Role> windows[] = {
+            {form1, QAccessible::Window}, {aboutdialog, QAccessible::Dialog}, {Autors, QAccessible::Dialog}};
+        for (const auto& [window, role] : windows) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+            QVERIFY(accessible != nullptr);
+            QCOMPARE(accessible->role(), role);
+            QCOMPARE(accessible->text(QAccessible::Name), window->windowTitle());
+        }
+        QAccessibleInterface* gen = QAccessible::queryAccessibleInterface(form1->gen);
+        QCOMPARE(gen->role(), QAccessible::Button);
+        QCOMPARE(gen->text(QAccessible::Name), QStringLiteral("Сгенерировать"));
+    }
+
     void repeatedUseLeavesWindowsAsTheyWere()
     {
         const qsizetype widgets = QApplication::allWidgets().size();

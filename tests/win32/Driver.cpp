@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initguid.h>  // defines the GUIDs oleacc.h declares, here
 #include <memory>
+#include <oleacc.h>
 #include <string>
 
 #include "NameShapes.h"
@@ -506,6 +508,90 @@ TEST_F(RealProgram, EndsWhenItsMainWindowCloses)
     EXPECT_EQ(program().CloseAndWait(), 0u);
 }
 
+namespace {
+
+// What a screen reader gets from Windows' own accessibility for a window:
+// its MSAA object's name and role, or the HRESULT that says why not.
+struct Announced {
+    HRESULT nameResult = E_FAIL;
+    std::wstring name;
+    HRESULT roleResult = E_FAIL;
+    long role = 0;
+};
+
+Announced AnnouncedAs(HWND window, LONG object)
+{
+    Announced announced;
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(
+            window, static_cast<DWORD>(object), IID_IAccessible, reinterpret_cast<void**>(&accessible))))
+        return announced;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    announced.nameResult = accessible->get_accName(self, &name);
+    if (name != nullptr) {
+        announced.name = name;
+        SysFreeString(name);
+    }
+    VARIANT role{};
+    announced.roleResult = accessible->get_accRole(self, &role);
+    if (SUCCEEDED(announced.roleResult) && role.vt == VT_I4)
+        announced.role = role.lVal;
+    accessible->Release();
+    return announced;
+}
+
+}  // namespace
+
+// Native controls report MSAA roles by themselves. Wine's oleacc answers for
+// the client objects of windows (names from captions, roles by class), but
+// gives E_NOTIMPL for window objects and takes no Dynamic Annotation, and
+// its static text proxy returns no name; where it falls short, the checks
+// that Windows would pass are left to Windows and the Wine answer is checked
+// for what it gives.
+TEST_F(RealProgram, ScreenReadersSeeEachWindowTheFieldAndTheWarning)
+{
+    const bool wine = RunningOnWine();
+    for (const Design::Window* design : Designs) {
+        SCOPED_TRACE(design->name);
+        HWND window = Show(program(), *design);
+        const std::wstring caption = Utf16(design->caption);
+        EXPECT_EQ(AnnouncedAs(window, OBJID_CLIENT).name, caption);
+        const Announced frame = AnnouncedAs(window, OBJID_WINDOW);
+        if (!(wine && frame.roleResult == E_NOTIMPL)) {
+            EXPECT_EQ(frame.role, ROLE_SYSTEM_WINDOW);
+            EXPECT_EQ(frame.name, caption);
+        }
+        if (design != &Design::Form1Design)
+            CloseDialog(window);
+    }
+
+    const Announced field = AnnouncedAs(program().MainControl("name"), OBJID_CLIENT);
+    EXPECT_EQ(field.role, ROLE_SYSTEM_TEXT);
+    if (!wine) {
+        EXPECT_EQ(field.name, L"Имя героя");
+    }
+
+    Click(program().MainControl("gen"));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxOf(program())) != nullptr; }));
+    const Announced warning = AnnouncedAs(box, OBJID_CLIENT);
+    EXPECT_EQ(warning.name, L"Skaldrun");
+    EXPECT_EQ(warning.role, wine ? ROLE_SYSTEM_CLIENT : ROLE_SYSTEM_DIALOG);
+    std::vector<std::wstring> read;
+    for (HWND child : ChildrenOf(box))
+        if (IsWindowVisible(child))
+            read.push_back(AnnouncedAs(child, OBJID_CLIENT).name);
+    EXPECT_NE(std::find(read.begin(), read.end(), L"OK"), read.end());
+    if (!wine) {
+        EXPECT_NE(std::find(read.begin(), read.end(), L"Укажите рассу!"), read.end());
+    }
+    Key(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+}
+
 TEST(VersionRecord, ReadsBackFromTheExecutable)
 {
     DWORD ignored = 0;
@@ -545,6 +631,7 @@ TEST(VersionRecord, ReadsBackFromTheExecutable)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s SKALDRUN.EXE DPI\n", argv[0]);
         return 2;

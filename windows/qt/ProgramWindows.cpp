@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "Accessibility.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -15,6 +16,7 @@ void SetApplicationIdentity(const char* title)
     QApplication::setApplicationName(QString::fromUtf8(title));
     QApplication::setDesktopFileName(QStringLiteral("org.skaldrun.Skaldrun"));
     QApplication::setWindowIcon(QIcon(QPixmap(skaldrun)));
+    InstallWindowAccessibility();
 }
 
 void CreateWindows()

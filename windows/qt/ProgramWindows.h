@@ -9,7 +9,7 @@
 #include "Program.h"
 
 // The title names the program to the desktop and captions its message box;
-// the icon stands on every window.
+// the icon stands on every window; screen readers learn what each window is.
 void SetApplicationIdentity(const char* title = ApplicationTitle);
 
 void CreateWindows();

@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it, read through AT-SPI, the
+protocol Orca uses: the roles and names of the windows and their controls,
+a whole generation for each race through accessibility actions alone with
+the name read back through the Text interface, the warning box as an alert
+with its text, each dialog opened and closed through its button's action,
+and focus changes by Tab reported on the bus.
+
+Usage: Accessibility.py NAME_CHECK MAIN_WINDOW_X_ID
+Run by Accessibility.sh, which starts the bus, the X server and the program.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+name_check, main_window = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds=0.0):
+    """Lets the bus deliver what it has, for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(find, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        pump(0.05)
+    return None
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Skaldrun":
+            return app
+    return None
+
+
+def children(accessible):
+    return [child for child in accessible if child is not None]
+
+
+def descendants(accessible):
+    for child in children(accessible):
+        yield child
+        yield from descendants(child)
+
+
+def named(root, name, role=None):
+    for accessible in descendants(root):
+        if accessible.name == name and (role is None or accessible.getRole() == role):
+            return accessible
+    return None
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def window(role, name):
+    app = application()
+    if app is None:
+        return None
+    for child in children(app):
+        if child.getRole() == role and child.name == name and showing(child):
+            return child
+    return None
+
+
+def act(accessible, action):
+    actions = accessible.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index) == action:
+            return actions.doAction(index)
+    raise AssertionError(f"{accessible.name!r} has no action {action!r}")
+
+
+def text_of(accessible):
+    # To the end, whatever length the bridge last reported.
+    return accessible.queryText().getText(0, -1)
+
+
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", "--window", main_window, str(x), str(y), "click", "1"], check=True)
+
+
+app = wait_for(application)
+check(app is not None, "the program is on the accessibility bus as 'Skaldrun'")
+if app is None:
+    sys.exit(1)
+frame = wait_for(lambda: window(pyatspi.ROLE_FRAME, "Skaldrun V 1.0"))
+check(frame is not None, "the main window is a frame named 'Skaldrun V 1.0'")
+if frame is None:
+    sys.exit(1)
+
+# Every control, with the role and the name a screen reader announces.
+controls = [
+    (pyatspi.ROLE_PUSH_BUTTON, "Сгенерировать"),
+    (pyatspi.ROLE_TEXT, "Имя героя"),
+    (pyatspi.ROLE_CHECK_BOX, "Добавить прозвище"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Альянс"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Ночные эльфы"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Орда"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Нежить"),
+    (pyatspi.ROLE_PUSH_BUTTON, "О программе"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Авторы"),
+]
+for role, name in controls:
+    found = named(frame, name, role)
+    check(found is not None, f"{found.getRoleName() if found else role} '{name}'")
+announced = [(child.getRoleName(), child.name) for child in descendants(frame)]
+check(all(name for role, name in announced if role != "panel"), f"every control has a name: {announced}")
+
+# The warning, from a real click on Generate before any race is chosen.
+click(180, 208)
+alert = wait_for(lambda: next((child for child in children(application()) if child.getRole() == pyatspi.ROLE_ALERT), None))
+check(alert is not None, "the warning comes up as an alert")
+if alert is not None:
+    texts = [alert.name, alert.description] + [child.name for child in descendants(alert)]
+    check("Укажите рассу!" in texts, f"the alert carries its text: {texts}")
+    ok = named(alert, "OK", pyatspi.ROLE_PUSH_BUTTON)
+    check(ok is not None, "the alert has its OK button")
+    act(ok, "Press")
+    check(wait_for(lambda: not any(child.getRole() == pyatspi.ROLE_ALERT and showing(child)
+                                   for child in children(application()))) is True,
+          "the alert goes when its OK is pressed")
+    pump(0.3)  # the box's own event loop winds down
+
+# A whole generation for each race through actions alone.
+generate = named(frame, "Сгенерировать", pyatspi.ROLE_PUSH_BUTTON)
+nickname = named(frame, "Добавить прозвище", pyatspi.ROLE_CHECK_BOX)
+field = named(frame, "Имя героя", pyatspi.ROLE_TEXT)
+for code, race in [(4, "Нежить"), (1, "Альянс"), (3, "Орда"), (2, "Ночные эльфы")]:
+    for wanted in (False, True):
+        button = named(frame, race, pyatspi.ROLE_RADIO_BUTTON)
+        if not button.getState().contains(pyatspi.STATE_CHECKED):
+            act(button, "Toggle")
+        if nickname.getState().contains(pyatspi.STATE_CHECKED) != wanted:
+            act(nickname, "Toggle")
+        wait_for(lambda: button.getState().contains(pyatspi.STATE_CHECKED)
+                 and nickname.getState().contains(pyatspi.STATE_CHECKED) == wanted)
+        # Qt's Press animates the click: the button is down for a moment and
+        # the click comes when it springs back.
+        act(generate, "Press")
+        wait_for(lambda: not generate.getState().contains(pyatspi.STATE_PRESSED))
+        pump(0.05)
+        name = text_of(field)
+        made = subprocess.run([name_check, str(code), "1" if wanted else "0", name]).returncode == 0
+        check(made, f"{race}{' with a nickname' if wanted else ''}: the field reads '{name}'")
+
+# Each dialog, opened and closed through its buttons' actions.
+for opener, caption, labels in [
+    ("Авторы", "Авторы", ["Skaldrun V 1.0", "Автор:"]),
+    ("О программе", "О программе", ["Skaldrun", "Версия: ", "1.0", "Дата выхода:", "14.10.07"]),
+]:
+    act(named(frame, opener, pyatspi.ROLE_PUSH_BUTTON), "Press")
+    dialog = wait_for(lambda: window(pyatspi.ROLE_DIALOG, caption))
+    check(dialog is not None, f"'{caption}' comes up as a dialog named with its caption")
+    if dialog is None:
+        continue
+    check(not frame.getState().contains(pyatspi.STATE_ENABLED), f"the main window is disabled under '{caption}'")
+    shown = [child.name for child in descendants(dialog)]
+    check(all(label in shown for label in labels), f"'{caption}' reads {shown}")
+    act(named(dialog, "Ок", pyatspi.ROLE_PUSH_BUTTON), "Press")
+    check(wait_for(lambda: window(pyatspi.ROLE_DIALOG, caption) is None) is True, f"'{caption}' closes on its Ок")
+    check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_ENABLED)) is True,
+          f"the main window is enabled again after '{caption}'")
+
+# The focus moving by Tab is reported on the bus.
+focused = []
+listener = lambda event: focused.append(event.source.name) if event.detail1 else None
+pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+click(180, 208)  # Generate takes the focus, and makes a name
+pump(0.3)
+focused.clear()
+subprocess.run(["xdotool", "key", "Tab"], check=True)
+check(wait_for(lambda: "Имя героя" in focused, 5) is True, f"Tab to the field is reported: {focused}")
+subprocess.run(["xdotool", "key", "Tab"], check=True)
+check(wait_for(lambda: "Добавить прозвище" in focused, 5) is True, f"Tab to the check box is reported: {focused}")
+pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
+
+print(f"{len(failures)} failed")
+sys.exit(1 if failures else 0)
