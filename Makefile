@@ -13,16 +13,16 @@ JOBS ?= $(shell nproc)
 # Tests: an X server with input and clipboard tools and a window manager for
 # the end-to-end tests, the accessibility bus and its Python client, the
 # desktop file checkers.
-# Windows: MinGW-w64, GoogleTest's sources to build with it, Wine to run the
-# Windows tests.
+# Windows: MinGW-w64, GoogleTest's sources to build with it, NSIS and zip for
+# the installer and the portable zip, Wine to run the Windows tests.
 # Package: dpkg-shlibdeps and file, which CPack uses for the dependencies.
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
 	desktop-file-utils appstream dpkg-dev file \
-	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest wine wine64
+	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-linux test-windows windows bench package clean
+.PHONY: deps configure build run test test-linux test-windows windows windows-package bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -53,8 +53,14 @@ windows: deps
 		-DCMAKE_BUILD_TYPE=Release -DSKALDRUN_BUILD_BENCH=$(BENCH)
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 
-# The Windows tests, under Wine in a private X server and a fresh prefix.
-test-windows: windows
+# Skaldrun-1.0-win64.zip and Skaldrun-1.0-win64-setup.exe beside it, the
+# same bytes from the same commit.
+windows-package: windows
+	cmake --build $(WINDOWS_BUILD_DIR) --target windows-package
+
+# The Windows tests, the installer's among them, under Wine in a private X
+# server and a fresh prefix.
+test-windows: windows-package
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: build windows

@@ -268,6 +268,10 @@ private:
 TEST_F(RealProgram, WindowsHaveTheirTitlesPlacesAndSizes)
 {
     auto resize = [](HWND window, int width, int height) {
+        // Once the program has handled all it was sent, as a user's drag
+        // would come after the dialog's showing has been handled.
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 2000, &ignored);
         SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Settle();
         RECT rect;
@@ -636,7 +640,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s SKALDRUN.EXE DPI\n", argv[0]);
         return 2;
     }
-    programPath = Utf16(argv[1]);
+    // The path as Windows has it, which may hold letters of any alphabet;
+    // argv holds it in the ANSI code page only.
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int index = 1; index < count && programPath.empty(); ++index)
+        if (std::wstring_view(arguments[index]).substr(0, 2) != L"--")
+            programPath = arguments[index];
+    LocalFree(arguments);
     // A Unix path, as CTest passes it under Wine, is on Wine's drive Z:.
     if (programPath.starts_with(L"/")) {
         std::replace(programPath.begin(), programPath.end(), L'/', L'\\');

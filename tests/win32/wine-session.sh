@@ -30,6 +30,11 @@ make_prefix() {  # make_prefix FOLDER DPI
         # leaving them to a window manager; there is none here, and Wine would
         # wait two seconds for it each time a window hides.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+        # Started again, so that Wine's own desktop and helpers run at the
+        # density just set, as they would after a user's log-on.
+        wineserver -k
+        wineserver -p
+        wineboot || true
     } </dev/null >"$1.log" 2>&1
     [[ -d $1/drive_c/windows ]] || { echo "no Wine prefix made in $1:" >&2; cat "$1.log" >&2; return 1; }
 }

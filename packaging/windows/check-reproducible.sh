@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds Skaldrun.exe, the zip and the installer twice from the same sources,
+# in two folders of different names and at different times, and compares
+# the artefacts byte for byte. Usage: check-reproducible.sh [SOURCE_DIR]
+set -euo pipefail
+source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+first=$(mktemp -d /tmp/skaldrun-first.XXXXXX)
+second=$(mktemp -d /tmp/skaldrun-second-build.XXXXXX)
+trap 'rm -rf "$first" "$second"' EXIT
+
+build() {
+    cmake -S "$source_dir" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DSKALDRUN_BUILD_TESTS=OFF -DSKALDRUN_BUILD_BENCH=OFF >"$1.log" 2>&1
+    cmake --build "$1" --target windows-package -j "$(nproc)" >>"$1.log" 2>&1 || { cat "$1.log"; exit 1; }
+}
+build "$first"
+sleep 2
+build "$second"
+
+status=0
+for artefact in Skaldrun.exe Skaldrun-1.0-win64.zip Skaldrun-1.0-win64-setup.exe; do
+    a=$(sha256sum <"$first/$artefact" | cut -d' ' -f1)
+    b=$(sha256sum <"$second/$artefact" | cut -d' ' -f1)
+    if [[ $a == "$b" ]]; then
+        echo "same      $artefact  $a"
+    else
+        echo "DIFFERENT $artefact  $a  $b"
+        status=1
+    fi
+done
+rm -f "$first.log" "$second.log"
+exit $status

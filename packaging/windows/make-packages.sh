@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# make-packages.sh SOURCE_DIR OUT_DIR SKALDRUN.EXE README.TXT SKALDRUN.NSI:
+# builds the portable zip and the installer into OUT_DIR, byte for byte the
+# same from the same commit: every file dated SOURCE_DATE_EPOCH (by default
+# the last commit's date), in a fixed order, with no extra file attributes.
+set -euo pipefail
+source_dir=$1
+out=$(realpath "$2")
+exe=$3
+readme=$4
+nsi=$5
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+export TZ=UTC
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cp "$exe" "$stage/Skaldrun.exe"
+cp "$readme" "$stage/README.txt"
+touch -d "@$SOURCE_DATE_EPOCH" "$stage/Skaldrun.exe" "$stage/README.txt"
+
+zip_file=$out/Skaldrun-1.0-win64.zip
+rm -f "$zip_file"
+(cd "$stage" && zip -X -D -9 -q "$zip_file" Skaldrun.exe README.txt)
+
+setup=$out/Skaldrun-1.0-win64-setup.exe
+makensis -V2 -INPUTCHARSET UTF8 "-DOUTFILE=$setup" "$nsi"
+
+for artefact in "$out/Skaldrun.exe" "$zip_file" "$setup"; do
+    printf '%-40s %8d bytes  %s\n' "$(basename "$artefact")" "$(stat -c %s "$artefact")" \
+        "$(sha256sum "$artefact" | cut -c1-16)"
+done

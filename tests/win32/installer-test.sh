@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# installer-test.sh STATE_FILE BUILD_DIR DRIVER.EXE: the installer and the
+# portable zip under Wine, in the session wine-session.sh started. Installs
+# silently and checks the files, the Start menu shortcut, every registry
+# value and that the installed program starts; upgrades in place; refuses
+# while the program runs; installs into a folder with Cyrillic letters and
+# spaces; uninstalls silently and checks that nothing is left, also after
+# the user deleted files by hand and a second time; and runs the program
+# from the unpacked zip.
+set -uo pipefail
+state_file=$1
+build=$(realpath "$2")
+driver=$3
+session=$(cat "$state_file")
+source "$session/env"
+export WINEPREFIX=$session/prefix96
+# Wine reads the command line's Cyrillic letters in the locale's encoding.
+export LC_ALL=C.UTF-8
+log=$session/installer.log
+drive_c=$WINEPREFIX/drive_c
+setup=$build/Skaldrun-1.0-win64-setup.exe
+zip_file=$build/Skaldrun-1.0-win64.zip
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skaldrun'
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Skaldrun.lnk"
+default_dir="$drive_c/Program Files/Skaldrun"
+failures=0
+
+check() {  # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+
+on_wine() { wine "$@" </dev/null >>"$log" 2>&1; }
+windows_path() { winepath -w "$1" 2>/dev/null; }
+
+# The key's values as NAME=VALUE lines, read back through reg's export, whose
+# file is UTF-16 and so keeps the Cyrillic letters.
+registry_values() {
+    rm -f "$session/key.reg"
+    on_wine reg export "$key" "$(windows_path "$session/key.reg")" /y || return 1
+    iconv -f UTF-16 -t UTF-8 "$session/key.reg" | tr -d '\r' | sed -n 's/^"\([^"]*\)"=\(.*\)$/\1=\2/p'
+}
+
+no_key() { ! on_wine reg query "$key"; }
+
+# The program starts from there and shows its main window where designed.
+starts() {
+    on_wine "$driver" "$(windows_path "$1")" 96 --gtest_filter='RealProgram.WindowsHaveTheirTitlesPlacesAndSizes'
+}
+
+# The uninstaller copies itself away and returns at once; its copy does the
+# work, so the test waits for the work to be done.
+uninstall() {  # uninstall FOLDER
+    on_wine "$(windows_path "$1/uninstall.exe")" /S
+    for _ in $(seq 150); do
+        [[ ! -e $1/uninstall.exe ]] && no_key && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+nothing_left() {  # nothing_left FOLDER
+    [[ ! -e $1 && ! -e $shortcut ]] && no_key
+}
+
+# /D= must come last and unquoted, whatever spaces the folder has; wine would
+# quote an argument with spaces, so cmd passes the command line on as it is.
+install_silently() {  # install_silently [FOLDER]
+    if [[ $# == 0 ]]; then
+        on_wine "$setup" /S
+    else
+        on_wine cmd /c "$(windows_path "$setup") /S /D=$1"
+    fi
+}
+
+# Installed for all users into Program Files.
+check "silent install succeeds" install_silently
+check "Skaldrun.exe is installed" cmp -s "$default_dir/Skaldrun.exe" "$build/Skaldrun.exe"
+check "the uninstaller is installed" test -f "$default_dir/uninstall.exe"
+check "nothing else is installed" test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "Skaldrun.exe uninstall.exe "
+check "the Start menu has the shortcut Skaldrun.lnk" test -f "$shortcut"
+check "the shortcut starts Skaldrun.exe" grep -qa 'Skaldrun.exe' "$shortcut"
+# A shortcut keeps its strings in UTF-16.
+holds_utf16() {  # holds_utf16 FILE TEXT
+    python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$1" "$2"
+}
+check "the shortcut's tooltip is the Russian description" \
+    holds_utf16 "$shortcut" 'Генератор имён для фэнтезийных героев'
+check "the shortcut's icon is the program's" holds_utf16 "$shortcut" 'C:\Program Files\Skaldrun\Skaldrun.exe'
+values=$(registry_values)
+echo "$values" | sed 's/^/     /'
+expected_values=(
+    'DisplayName="Skaldrun"'
+    'DisplayVersion="1.0"'
+    'Publisher="Команда Skaldrun"'
+    'DisplayIcon="C:\\Program Files\\Skaldrun\\Skaldrun.exe,0"'
+    'InstallLocation="C:\\Program Files\\Skaldrun"'
+    'UninstallString="\"C:\\Program Files\\Skaldrun\\uninstall.exe\""'
+    'QuietUninstallString="\"C:\\Program Files\\Skaldrun\\uninstall.exe\" /S"'
+    'NoModify=dword:00000001'
+    'NoRepair=dword:00000001'
+)
+for value in "${expected_values[@]}"; do
+    check "registry: $value" grep -qxF "$value" <<<"$values"
+done
+size_kb=$(( $(stat -c %s "$default_dir/Skaldrun.exe") / 1024 + $(stat -c %s "$default_dir/uninstall.exe") / 1024 ))
+estimated=$(( 16#$(sed -n 's/^EstimatedSize=dword:\(.*\)$/\1/p' <<<"$values") ))
+check "registry: EstimatedSize of $estimated KB is the installed size" test $((estimated - size_kb)) -ge -2 -a $((estimated - size_kb)) -le 2
+check "the installed program starts and shows its main window" starts "$default_dir/Skaldrun.exe"
+
+# Installing again upgrades in place.
+cp "$default_dir/uninstall.exe" "$session/uninstall-copy.exe"
+check "a second install succeeds" install_silently
+check "the upgrade stays in place" test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "Skaldrun.exe uninstall.exe "
+check "the upgrade keeps one entry" test "$(registry_values | grep -c '^DisplayName=')" = 1
+
+# A running Skaldrun.exe is not installed over: the setup stops first.
+wine "$(windows_path "$default_dir/Skaldrun.exe")" </dev/null >>"$log" 2>&1 &
+running=$!
+timeout 20 xdotool search --sync --name '^Skaldrun V 1\.0$' >/dev/null
+rm -f "$shortcut"
+install_silently
+status=$?
+check "the setup refuses while Skaldrun.exe runs (exit status $status)" test "$status" -ne 0
+check "and writes nothing: the shortcut deleted meanwhile stays deleted" test ! -e "$shortcut"
+kill "$running" 2>/dev/null
+wait "$running" 2>/dev/null
+check "the setup works again once the program has closed" install_silently
+check "and puts the shortcut back" test -f "$shortcut"
+
+# Uninstalling removes everything and nothing else.
+check "silent uninstall finishes" uninstall "$default_dir"
+check "no file, shortcut or key remains" nothing_left "$default_dir"
+check "the Start menu's own folder stays" test -d "$(dirname "$shortcut")"
+check "an uninstaller run a second time ends cleanly" \
+    on_wine "$(windows_path "$session/uninstall-copy.exe")" /S "_?=C:\\Program Files\\Skaldrun"
+check "and leaves nothing either" nothing_left "$default_dir"
+
+# Files the user deleted by hand are no obstacle.
+install_silently
+rm -f "$default_dir/Skaldrun.exe"
+check "uninstall after a file was deleted by hand finishes" uninstall "$default_dir"
+check "and leaves nothing" nothing_left "$default_dir"
+
+# A folder with Cyrillic letters and spaces.
+cyrillic="$drive_c/Мои программы/Генератор имён"
+check "install into 'C:\\Мои программы\\Генератор имён'" install_silently "C:\\Мои программы\\Генератор имён"
+check "the program is there" cmp -s "$cyrillic/Skaldrun.exe" "$build/Skaldrun.exe"
+check "the registry names the folder" grep -qxF 'InstallLocation="C:\\Мои программы\\Генератор имён"' <<<"$(registry_values)"
+check "the program starts from there" starts "$cyrillic/Skaldrun.exe"
+check "uninstall from there finishes" uninstall "$cyrillic"
+check "and leaves nothing" nothing_left "$cyrillic"
+rmdir "$drive_c/Мои программы" 2>/dev/null
+
+# The portable zip, unpacked into a fresh folder.
+portable="$drive_c/users/Public/Портативный Skaldrun"
+rm -rf "$portable"
+mkdir -p "$portable"
+check "the zip unpacks" unzip -q "$zip_file" -d "$portable"
+check "the zip holds Skaldrun.exe and README.txt" test "$(ls "$portable" | sort | tr '\n' ' ')" = "README.txt Skaldrun.exe "
+check "its README is in Russian and English" grep -q 'удалите папку' "$portable/README.txt"
+check "the program starts from the unpacked folder" starts "$portable/Skaldrun.exe"
+rm -rf "$portable"
+
+echo "$failures failed"
+[[ $failures == 0 ]] || { echo "--- Wine's output:"; tail -40 "$log"; }
+exit $((failures > 0))
