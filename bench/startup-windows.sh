@@ -16,6 +16,7 @@ program=$windows_build/Skaldrun.exe
 floor=$windows_build/win32_floor.exe
 
 source "$(dirname "$0")/../tests/PrivateXServer.sh"
+source "$(dirname "$0")/StartupTable.sh"
 start_x_server
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
@@ -33,16 +34,7 @@ for run in $(seq "$runs"); do
 done
 wineserver -k || true
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-program_ms=$(cut -d' ' -f1 "$work/program" | median)
-floor_ms=$(cut -d' ' -f1 "$work/floor" | median)
-program_kb=$(cut -d' ' -f2 "$work/program" | median)
-floor_kb=$(cut -d' ' -f2 "$work/floor" | median)
-printf '%-14s %14s %16s\n' "" "start-up ms" "peak RSS KiB"
-printf '%-14s %14s %16s\n' "Skaldrun.exe" "$program_ms" "$program_kb"
-printf '%-14s %14s %16s\n' "Win32 floor" "$floor_ms" "$floor_kb"
-awk -v a="$program_ms" -v b="$floor_ms" -v c="$program_kb" -v d="$floor_kb" -v n="$runs" \
-    'BEGIN { printf "ratio          %14.2f %16.2f   (medians of %d alternating runs under Wine)\n", a / b, c / d, n }'
+print_startup_table Skaldrun.exe "$work/program" "Win32 floor" "$work/floor" "$runs" " under Wine"
 
 x86_64-w64-mingw32-strip -o "$work/Skaldrun.exe" "$program"
 echo
