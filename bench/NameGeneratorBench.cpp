@@ -1,12 +1,15 @@
 // Names per second for every race, with and without a nickname, through the
 // program-wide source, against a floor measured in the same run: the same
 // draws from the same generator plus copying the same bytes into a reused
-// buffer. Prints the engine/floor ratio and heap allocations per name.
+// buffer. Prints the engine/floor ratio and heap allocations per name, and
+// the same names drawn through the standard library's Mersenne Twister and
+// uniform_int_distribution, the engine's source before PCG32.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,9 +69,26 @@ void engine(benchmark::State& state, Case c)
         = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
+class MersenneTwisterSource final : public RandomSource {
+public:
+    int draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+
+    std::mt19937 engine_{std::random_device{}()};
+};
+
+void mersenneTwister(benchmark::State& state, Case c)
+{
+    MersenneTwisterSource random;
+    for (auto _ : state) {
+        std::optional<std::string> name = NameGenerator::Generate(c.race, c.nicknameWanted, random);
+        benchmark::DoNotOptimize(name);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The draws a name of this case makes, and the bytes of names the engine
 // really makes, cycled through so the copy lengths follow the engine's own.
-void floor(benchmark::State& state, Case c)
+void copyFloor(benchmark::State& state, Case c)
 {
     const NameRecipe& recipe = *NameGenerator::Recipe(c.race);
     std::vector<int> drawSizes;
@@ -125,7 +145,8 @@ int main(int argc, char** argv)
     NameGenerator::SeedProgramRandomFromClock();
     for (const Case& c : cases) {
         benchmark::RegisterBenchmark((std::string("engine/") + c.label).c_str(), engine, c);
-        benchmark::RegisterBenchmark((std::string("floor/") + c.label).c_str(), floor, c);
+        benchmark::RegisterBenchmark((std::string("floor/") + c.label).c_str(), copyFloor, c);
+        benchmark::RegisterBenchmark((std::string("mt19937/") + c.label).c_str(), mersenneTwister, c);
     }
     // Repetitions in random order, so a slow spell of the machine spreads over
     // engine and floor alike; the ratios compare medians. Flags given on the
@@ -144,15 +165,18 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nmedians of the repetitions\n%-22s %10s %10s %8s %12s\n", "case", "engine ns", "floor ns",
-        "ratio", "allocs/name");
+    std::printf("\nmedians of the repetitions\n%-22s %10s %10s %8s %12s %11s\n", "case", "engine ns",
+        "floor ns", "ratio", "allocs/name", "mt19937 ns");
     for (const Case& c : cases) {
         const auto engineTime = reporter.times.find(std::string("engine/") + c.label);
         const auto floorTime = reporter.times.find(std::string("floor/") + c.label);
-        if (engineTime == reporter.times.end() || floorTime == reporter.times.end())
+        const auto mersenneTime = reporter.times.find(std::string("mt19937/") + c.label);
+        if (engineTime == reporter.times.end() || floorTime == reporter.times.end()
+            || mersenneTime == reporter.times.end())
             continue;
-        std::printf("%-22s %10.1f %10.1f %8.2f %12.2f\n", c.label, engineTime->second, floorTime->second,
-            engineTime->second / floorTime->second, reporter.allocsPerName[engineTime->first]);
+        std::printf("%-22s %10.1f %10.1f %8.2f %12.2f %11.1f\n", c.label, engineTime->second,
+            floorTime->second, engineTime->second / floorTime->second,
+            reporter.allocsPerName[engineTime->first], mersenneTime->second);
     }
     return 0;
 }

@@ -3,25 +3,54 @@
 #include <array>
 #include <chrono>
 #include <cstring>
-#include <random>
 
 #include "Recipes.h"
 
 namespace {
 
-class MersenneTwisterSource final : public RandomSource {
-public:
-    int draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-    void seed(std::seed_seq& seeds) { engine_.seed(seeds); }
+std::uint64_t clockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
-private:
-    std::mt19937 engine_;
+// Seeded again from the clock at start-up; until then, as by seed 0.
+Pcg32Source& programSource()
+{
+    static Pcg32Source source(0);
+    return source;
+}
+
+constexpr NameGenerator::RaceName raceNames[] = {
+    {RaceCode::Alliance, "alliance", "Альянс"},
+    {RaceCode::NightElves, "night-elves", "Ночные эльфы"},
+    {RaceCode::Horde, "horde", "Орда"},
+    {RaceCode::Undead, "undead", "Нежить"},
 };
 
-MersenneTwisterSource& programSource()
+// Lower case for the letters a race's id or caption can hold: Latin A to Z
+// and the Cyrillic capitals U+0400 to U+042F. Every other byte stays.
+std::string lowerCase(std::string_view text)
 {
-    static MersenneTwisterSource source;
-    return source;
+    std::string lower(text);
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        auto byte = static_cast<unsigned char>(lower[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            lower[i] = static_cast<char>(byte - 'A' + 'a');
+        } else if (byte == 0xD0 && i + 1 < lower.size()) {
+            auto next = static_cast<unsigned char>(lower[i + 1]);
+            if (next >= 0x80 && next <= 0x8F) {  // Ѐ to Џ become ѐ to џ
+                lower[i] = static_cast<char>(0xD1);
+                lower[i + 1] = static_cast<char>(next + 0x10);
+            } else if (next >= 0x90 && next <= 0x9F) {  // А to П become а to п
+                lower[i + 1] = static_cast<char>(next + 0x20);
+            } else if (next >= 0xA0 && next <= 0xAF) {  // Р to Я become р to я
+                lower[i] = static_cast<char>(0xD1);
+                lower[i + 1] = static_cast<char>(next - 0x20);
+            }
+            ++i;
+        }
+    }
+    return lower;
 }
 
 int drawIndex(RandomSource& random, std::size_t tableSize)
@@ -90,15 +119,46 @@ RandomSource& ProgramRandom()
 
 void SeedProgramRandomFromClock()
 {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    std::seed_seq seeds{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    programSource().seed(seeds);
+    programSource() = Pcg32Source(clockSeed());
 }
 
 void SeedProgramRandom(std::uint32_t seed)
 {
-    std::seed_seq seeds{seed};
-    programSource().seed(seeds);
+    programSource() = Pcg32Source(seed);
+}
+
+std::span<const RaceName> RaceNames()
+{
+    return raceNames;
+}
+
+RaceCode RaceNamed(std::string_view idOrCaption)
+{
+    const std::string wanted = lowerCase(idOrCaption);
+    for (const RaceName& name : raceNames)
+        if (wanted == name.id || wanted == lowerCase(name.caption))
+            return name.race;
+    return RaceCode::None;
+}
+
+SeededGenerator::SeededGenerator(std::uint32_t seed)
+    : source_(seed)
+{
+}
+
+SeededGenerator::SeededGenerator(Pcg32Source source)
+    : source_(source)
+{
+}
+
+SeededGenerator SeededGenerator::FromClock()
+{
+    return SeededGenerator(Pcg32Source(clockSeed()));
+}
+
+std::optional<std::string> SeededGenerator::generate(RaceCode race, bool nicknameWanted)
+{
+    return Generate(race, nicknameWanted, source_);
 }
 
 }  // namespace NameGenerator

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "Pcg32.h"
+
 enum class RaceCode : int { None = 0, Alliance = 1, NightElves = 2, Horde = 3, Undead = 4 };
 enum class GenderFlag : int { Male = 1, Female = 2 };
 
@@ -16,6 +18,19 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual int draw(int n) = 0;
+};
+
+// The engine's own source: PCG32 with Lemire's unbiased draw.
+class Pcg32Source final : public RandomSource {
+public:
+    explicit Pcg32Source(std::uint64_t seed)
+        : generator_(seed)
+    {
+    }
+    int draw(int n) override { return static_cast<int>(generator_.below(static_cast<std::uint32_t>(n))); }
+
+private:
+    NameGenerator::Pcg32 generator_;
 };
 
 // A table's text, held in place in a fixed number of bytes. The engine copies
@@ -84,9 +99,40 @@ std::optional<std::string> Generate(RaceCode race, bool nicknameWanted);
 // The recipe of a race, or nullptr for RaceCode::None.
 const NameRecipe* Recipe(RaceCode race);
 
-// The program-wide source: a Mersenne Twister seeded once at start-up.
+// The program-wide source, which the windows draw from: PCG32, seeded once at
+// start-up. A seed gives the same names as a SeededGenerator of that seed.
 RandomSource& ProgramRandom();
 void SeedProgramRandomFromClock();
 void SeedProgramRandom(std::uint32_t seed);
+
+// A race by the names people know it by: the id the command line and the JS
+// module take, and the caption of its radio button in the main window.
+struct RaceName {
+    RaceCode race;
+    std::string_view id;
+    std::string_view caption;  // UTF-8
+};
+std::span<const RaceName> RaceNames();
+
+// The race an id or a caption names, in any letter case; RaceCode::None when
+// the text names none.
+RaceCode RaceNamed(std::string_view idOrCaption);
+
+// Names from a source of their own, for programs that want many of them: two
+// generators of the same seed give the same names for the same calls, on
+// every platform and with every compiler.
+class SeededGenerator {
+public:
+    explicit SeededGenerator(std::uint32_t seed);
+    static SeededGenerator FromClock();
+
+    // std::nullopt for RaceCode::None, as Generate.
+    std::optional<std::string> generate(RaceCode race, bool nicknameWanted);
+
+private:
+    explicit SeededGenerator(Pcg32Source source);
+
+    Pcg32Source source_;
+};
 
 }  // namespace NameGenerator
