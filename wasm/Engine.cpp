@@ -1,0 +1,77 @@
+// The engine's face to JavaScript: one seeded generator per instance, and
+// texts passed both ways through one buffer in linear memory, so the module
+// needs no allocator of the host's and imports nothing but the clock.
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "NameGenerator.h"
+
+#define EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+std::optional<NameGenerator::SeededGenerator> generator;
+
+// Longer than any name, race id or caption; a longer text names no race.
+constexpr int TextCapacity = 256;
+char text[TextCapacity];
+
+int putText(std::string_view value)
+{
+    const auto length = static_cast<int>(value.size() < TextCapacity ? value.size() : TextCapacity);
+    std::memcpy(text, value.data(), static_cast<std::size_t>(length));
+    return length;
+}
+
+}  // namespace
+
+EXPORT(text_buffer) char* textBuffer()
+{
+    return text;
+}
+
+EXPORT(text_capacity) int textCapacity()
+{
+    return TextCapacity;
+}
+
+EXPORT(seed) void seed(std::uint32_t value)
+{
+    generator.emplace(value);
+}
+
+EXPORT(seed_from_clock) void seedFromClock()
+{
+    generator.emplace(NameGenerator::SeededGenerator::FromClock());
+}
+
+// The race code the first `length` bytes of the buffer name, 0 for none.
+EXPORT(race_named) int raceNamed(int length)
+{
+    if (length < 0 || length > TextCapacity)
+        return 0;
+    return static_cast<int>(NameGenerator::RaceNamed({text, static_cast<std::size_t>(length)}));
+}
+
+// Puts the id (field 0) or the caption (field 1) of the index-th race into
+// the buffer and returns its length, or -1 past the last race.
+EXPORT(race_name) int raceName(int index, int field)
+{
+    const auto names = NameGenerator::RaceNames();
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size())
+        return -1;
+    const NameGenerator::RaceName& name = names[static_cast<std::size_t>(index)];
+    return putText(field == 0 ? name.id : name.caption);
+}
+
+// Puts a name into the buffer and returns its length; -1 is the no-race
+// outcome, or no seed yet.
+EXPORT(generate) int generate(int race, int nicknameWanted)
+{
+    if (!generator)
+        return -1;
+    const std::optional<std::string> name
+        = generator->generate(static_cast<RaceCode>(race), nicknameWanted != 0);
+    return name ? putText(*name) : -1;
+}
