@@ -68,6 +68,13 @@ struct Control {
     const char* accessibleName = nullptr;
 };
 
+// The frame the outer sizes were designed with: Windows XP's sizeable frame
+// at 96 dpi, 4 pixels on the left, right and bottom and a 30-pixel title bar
+// (26 for the caption, 4 of border above it).
+inline constexpr int FrameSide = 4;
+inline constexpr int FrameTop = 30;
+inline constexpr int FrameBottom = 4;
+
 enum class Sizing { Fixed, Resizable };
 
 struct Window {

@@ -25,13 +25,6 @@ QColor clBtnFace();
 QColor clWindowText();
 inline const QColor clOlive{0x80, 0x80, 0x00};
 
-// The frame the outer sizes were designed with: Windows XP's sizeable frame
-// at 96 dpi, 4 pixels on the left, right and bottom and a 30-pixel title bar
-// (26 for the caption, 4 of border above it).
-inline constexpr int FrameSide = 4;
-inline constexpr int FrameTop = 30;
-inline constexpr int FrameBottom = 4;
-
 // A window built from its design: placed at its designed position with the
 // client size its outer size leaves, in the design's colours and font, with
 // every control made, placed, captioned and in the designed tab order, and
