@@ -13,7 +13,7 @@ constexpr Control Form1Controls[] = {
     // name, kind, position and size, caption, font, tab order, parent
     {"Avtor", Kind::Button, {0, 2, 65, 22}, "Авторы", &Arial13, 5},
     {"About", Kind::Button, {65, 2, 89, 22}, "О программе", &Arial13, 4},
-    {"GroupBox1", Kind::GroupBox, {8, 48, 369, 105}, "", nullptr, 3},
+    {"GroupBox1", Kind::GroupBox, {8, 48, 369, 105}, "", nullptr, 3, nullptr, TextColour::WindowText, "Раса"},
     {"human", Kind::RadioButton, {24, 16, 73, 17}, "Альянс", &Arial13, 0, "GroupBox1"},
     {"nightelfes", Kind::RadioButton, {240, 72, 113, 17}, "Ночные эльфы", &Arial13, 1, "GroupBox1"},
     {"orcs", Kind::RadioButton, {24, 64, 57, 17}, "Орда", &Arial13, 2, "GroupBox1"},
