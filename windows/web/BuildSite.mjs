@@ -1,0 +1,171 @@
+// Builds the static site: the designs exported from WindowDesigns, the page's
+// modules and the engine's as they are, the fonts cut to what the windows
+// show, and, for a page opened from disk, the same modules as one classic
+// script with the engine inside. Every file is dated SOURCE_DATE_EPOCH (by
+// default the last commit's date), so the same sources give the same bytes.
+//
+// node BuildSite.mjs --exporter design_export.wasm --package DIR --icon PNG
+//     --python /usr/bin/python3 --fonts DIR --gpl FILE --out DIR
+import { execFileSync } from "node:child_process";
+import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
+import { basename, dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
+
+const source = dirname(fileURLToPath(import.meta.url));
+const { values: options } = parseArgs({
+    options: Object.fromEntries(["exporter", "package", "icon", "python", "fonts", "gpl", "out"].map((name) => [name, { type: "string" }])),
+});
+const out = options.out;
+const entry = "main.js";
+
+// The metric twins of the designs' faces that the Linux build finds, bundled
+// under names of their own, as the fonts' licence asks of modified copies.
+const twins = {
+    SansSerif: { local: "Liberation Sans", file: "LiberationSans", family: "Skaldrun Sans", bundled: "sans" },
+    Serif: { local: "Liberation Serif", file: "LiberationSerif", family: "Skaldrun Serif", bundled: "serif" },
+};
+// Installed faces that stand in for a design's face before its twin does.
+const closeFaces = { "MS Sans Serif": ["Microsoft Sans Serif", "Tahoma"] };
+const weights = { 400: "Regular", 700: "Bold" };
+
+async function exportDesigns() {
+    const { instance } = await WebAssembly.instantiate(readFileSync(options.exporter));
+    const exports = instance.exports;
+    exports._initialize();
+    const read = (length) => new TextDecoder().decode(new Uint8Array(exports.memory.buffer, exports.exported_text(), length));
+    return { designs: JSON.parse(read(exports.design_json())), nameCharacters: read(exports.name_characters()) };
+}
+
+function stringsOf(value) {
+    if (typeof value === "string")
+        return [value];
+    if (value === null || typeof value !== "object")
+        return [];
+    return Object.values(value).flatMap(stringsOf);
+}
+
+function fontFaces(designs) {
+    const faces = new Map();
+    for (const window of Object.values(designs.windows))
+        for (const font of [window.font, ...window.controls.map((control) => control.font)])
+            if (font !== null)
+                faces.set(font.face, twins[font.generic]);
+    const rules = [];
+    for (const [face, twin] of faces)
+        for (const [weight, style] of Object.entries(weights)) {
+            const suffix = style === "Regular" ? "" : ` ${style}`;
+            const locals = [face, ...(closeFaces[face] ?? []), twin.local].map((name) => `local("${name}${suffix}")`);
+            rules.push(`@font-face {\n    font-family: "${face}";\n    font-weight: ${weight};\n`
+                + `    src: ${locals.join(", ")}, url("fonts/${twin.bundled}-${weight}.woff2") format("woff2");\n}\n`);
+        }
+    return rules.join("\n");
+}
+
+// Every character the windows can show: their texts, the names' letters, and
+// what a person may type into the name field.
+function subsetFonts(designs, nameCharacters) {
+    const characters = new Set([...stringsOf(designs).join(""), ...nameCharacters]);
+    for (let code = 0x20; code < 0x7f; ++code)
+        characters.add(String.fromCharCode(code));
+    const characterFile = join(out, "characters.txt");
+    writeFileSync(characterFile, [...characters].sort().join(""));
+    mkdirSync(join(out, "fonts"));
+    const jobs = Object.values(twins).flatMap((twin) => Object.entries(weights).map(([weight, style]) => ({
+        source: join(options.fonts, `${twin.file}-${style}.ttf`),
+        output: join(out, "fonts", `${twin.bundled}-${weight}.woff2`),
+        family: twin.family,
+        style,
+    })));
+    execFileSync(options.python, [join(source, "SubsetFonts.py"), characterFile], { input: JSON.stringify(jobs) });
+    rmSync(characterFile);
+    writeFileSync(join(out, "fonts", "LICENSE.txt"),
+        readFileSync(join(source, "FONTS-LICENSE.txt"), "utf8") + "\n\n" + readFileSync(options.gpl, "utf8"));
+}
+
+// Where each module the page imports comes from.
+function moduleSource(name) {
+    if (name === "skaldrun.js")
+        return join(options.package, name);
+    if (name === "designs.js")
+        return join(out, name);
+    return join(source, name);
+}
+
+// The modules main.js needs, each after those it imports.
+function moduleOrder() {
+    const order = [];
+    const visit = (name) => {
+        if (order.includes(name))
+            return;
+        const text = readFileSync(moduleSource(name), "utf8");
+        for (const [, imported] of text.matchAll(/^import .* from "\.\/(.*)";$/gm))
+            visit(imported);
+        order.push(name);
+    };
+    visit(entry);
+    return order;
+}
+
+// A module as part of one classic script: its imports are the modules
+// before it, and what it exports is in the script's scope.
+function asClassic(name) {
+    const text = readFileSync(moduleSource(name), "utf8")
+        .replace(/^import .* from ".*";\n/gm, "")
+        .replace(/^export (?=(async |const |let |function |class ))/gm, "")
+        .replaceAll("import.meta.url", "document.baseURI");
+    if (/^(import|export)\b/m.test(text))
+        throw new Error(`${name} has an import or export that one classic script cannot hold`);
+    return `// ${name}\n${text}`;
+}
+
+function fileVariant(modules) {
+    const engine = readFileSync(join(options.package, "skaldrun.wasm")).toString("base64");
+    const parts = modules.filter((name) => name !== entry).map(asClassic);
+    return `// The page for file://, where modules and a separate .wasm cannot be\n`
+        + `// loaded: its modules in one scope, and the engine's bytes inline.\n`
+        + `"use strict";\n(() => {\n${parts.join("\n")}\n`
+        + `RunProgram({ module: Uint8Array.from(atob("${engine}"), (c) => c.charCodeAt(0)) });\n})();\n`;
+}
+
+function allFiles(folder) {
+    return readdirSync(folder, { withFileTypes: true }).flatMap((item) =>
+        item.isDirectory() ? [join(folder, item.name), ...allFiles(join(folder, item.name))] : [join(folder, item.name)]);
+}
+
+function epoch() {
+    if (process.env.SOURCE_DATE_EPOCH)
+        return Number(process.env.SOURCE_DATE_EPOCH);
+    try {
+        return Number(execFileSync("git", ["-C", source, "log", "-1", "--format=%ct"], { encoding: "utf8" }));
+    } catch {
+        return 0;
+    }
+}
+
+const { designs, nameCharacters } = await exportDesigns();
+rmSync(out, { recursive: true, force: true });
+mkdirSync(out, { recursive: true });
+writeFileSync(join(out, "designs.js"),
+    `// Written when the site is built, from the window designs; edit those.\nexport const Designs = ${JSON.stringify(designs)};\n`);
+subsetFonts(designs, nameCharacters);
+
+const modules = moduleOrder();
+for (const name of modules.filter((name) => name !== "designs.js"))
+    copyFileSync(moduleSource(name), join(out, name));
+copyFileSync(join(options.package, "skaldrun.wasm"), join(out, "skaldrun.wasm"));
+copyFileSync(join(source, "from-disk.js"), join(out, "from-disk.js"));
+copyFileSync(options.icon, join(out, basename(options.icon)));
+writeFileSync(join(out, "skaldrun.css"), fontFaces(designs) + "\n" + readFileSync(join(source, "skaldrun.css"), "utf8"));
+writeFileSync(join(out, "skaldrun-file.js"), fileVariant(modules));
+const preloads = modules.filter((name) => name !== entry).map((name) => `<link rel="modulepreload" href="${name}">`);
+writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), "utf8")
+    .replace("@APPLICATION_TITLE@", designs.applicationTitle.replace(/[&<>]/g, (c) => `&#${c.charCodeAt(0)};`))
+    .replace("@MODULE_PRELOADS@", preloads.join("\n")));
+
+const date = epoch();
+for (const file of allFiles(out).reverse()) {
+    chmodSync(file, statSync(file).isDirectory() ? 0o755 : 0o644);
+    utimesSync(file, date, date);
+}
+utimesSync(out, date, date);

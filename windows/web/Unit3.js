@@ -1,0 +1,15 @@
+// The Authors dialog, Autors.
+import { Designs } from "./designs.js";
+import { SecondaryWindow } from "./SecondaryWindow.js";
+
+export class TAutors extends SecondaryWindow {
+    constructor(owner) {
+        super(Designs.windows.Autors, owner);
+        this.BitBtn1 = this.control("BitBtn1");
+        this.BitBtn1.addEventListener("click", () => this.BitBtn1Click());
+    }
+
+    BitBtn1Click() {
+        this.close();
+    }
+}
