@@ -168,4 +168,5 @@ for (const file of allFiles(out).reverse()) {
     chmodSync(file, statSync(file).isDirectory() ? 0o755 : 0o644);
     utimesSync(file, date, date);
 }
+chmodSync(out, 0o755);
 utimesSync(out, date, date);

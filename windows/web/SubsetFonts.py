@@ -45,6 +45,8 @@ def main():
     # Hinting is most of the bytes, and only old Windows honours it; there
     # the real faces are installed anyway.
     options.hinting = False
+    # FontForge's own dates, which would only make the bytes differ.
+    options.drop_tables += ["FFTM"]
     for job in json.load(sys.stdin):
         font = TTFont(job["source"])
         subsetter = subset.Subsetter(options)

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the site and the npm package twice from the same sources, in two
+# folders of different names, at different times and under different
+# umasks, and compares every file of the site (its bytes, mode and date) and
+# the package byte for byte. Usage: check-reproducible.sh [SOURCE_DIR]
+set -euo pipefail
+source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+first=$(mktemp -d /tmp/skaldrun-web-first.XXXXXX)
+second=$(mktemp -d /tmp/skaldrun-web-second-build.XXXXXX)
+trap 'rm -rf "$first" "$second"' EXIT
+
+build() {
+    (umask "$2"
+        cmake -S "$source_dir" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/wasm32-wasi.cmake" \
+            -DCMAKE_BUILD_TYPE=MinSizeRel -DSKALDRUN_BUILD_TESTS=OFF >"$1.log" 2>&1
+        cmake --build "$1" -j "$(nproc)" >>"$1.log" 2>&1) || { cat "$1.log"; exit 1; }
+}
+# Each file of the site as a line: its path, mode, date and digest.
+listing() {
+    (cd "$1/site" && find . -printf '%p %m %T@ ' -type f -exec sh -c 'sha256sum <"$1" | cut -d" " -f1' sh {} \; -o -printf '\n' | sort)
+}
+build "$first" 022
+sleep 2
+build "$second" 002
+
+status=0
+if diff <(listing "$first") <(listing "$second"); then
+    echo "same      site/ ($(listing "$first" | wc -l) entries)"
+else
+    echo "DIFFERENT site/"
+    status=1
+fi
+for artefact in skaldrun-1.0.0.tgz; do
+    a=$(sha256sum <"$first/$artefact" | cut -d' ' -f1)
+    b=$(sha256sum <"$second/$artefact" | cut -d' ' -f1)
+    if [[ $a == "$b" ]]; then
+        echo "same      $artefact  $a"
+    else
+        echo "DIFFERENT $artefact  $a  $b"
+        status=1
+    fi
+done
+rm -f "$first.log" "$second.log"
+exit $status
