@@ -1,7 +1,8 @@
 // Headless Chromium for the page's tests, benchmark and screenshots, driven
 // through playwright-core: the browser installed on the machine, never one
 // downloaded. SKALDRUN_CHROMIUM names it; otherwise chromium on PATH.
-import { accessSync, constants } from "node:fs";
+import { accessSync, constants, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
 import { chromium } from "playwright-core";
 
@@ -30,4 +31,33 @@ export function launch({ env } = {}) {
             "--disable-quic", "--disable-gpu"],
         env: env === undefined ? undefined : { ...process.env, ...env },
     });
+}
+
+// A browser on a machine with none of the faces the designs name, nor their
+// twins, but the same settings for drawing text; close() cleans up after it.
+export async function launchWithoutFaces() {
+    const folder = mkdtempSync(join(tmpdir(), "skaldrun-fonts-"));
+    writeFileSync(join(folder, "fonts.conf"), `<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>`
+        + `<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${folder}</cachedir>`
+        + `<include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>\n`);
+    const browser = await launch({ env: { FONTCONFIG_FILE: join(folder, "fonts.conf") } });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        rmSync(folder, { recursive: true, force: true });
+    };
+    return browser;
+}
+
+// The middle of a control of a window, where the designs put it on the page
+// as it is laid out now, at whatever scale.
+export async function placeOf(page, designs, windowName, controlName) {
+    const main = await page.locator('[data-design="form1"]').boundingBox();
+    const box = await page.locator(`[data-design="${windowName}"]`).boundingBox();
+    const scale = main.width / designs.windows.form1.outer.width;
+    const rect = designs.windows[windowName].controls.find((control) => control.name === controlName).clientRect;
+    return {
+        x: box.x + (designs.frame.side + rect.left + rect.width / 2) * scale,
+        y: box.y + (designs.frame.top + rect.top + rect.height / 2) * scale,
+    };
 }

@@ -3,20 +3,19 @@
 // warning, both dialogs disabling the main window, the keyboard alone, the
 // page from disk, a phone's screen, the accessibility tree, the fonts, and
 // what the page may not do (other origins, inline scripts, storage).
-// Usage: node --test PageTest.mjs, with SKALDRUN_SITE set to the built site
-// and SKALDRUN_NAME_CHECK to web_name_check.wasm.
+// Usage: node --test PageTest.mjs, with SKALDRUN_SITE set to the built site,
+// SKALDRUN_DESIGNS to the designs it was built from and SKALDRUN_NAME_CHECK
+// to web_name_check.wasm.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { launch, serve } from "./Browser.mjs";
+import { launch, launchWithoutFaces, placeOf as designPlace, serve } from "./Browser.mjs";
 
 const site = process.env.SKALDRUN_SITE;
-const { Designs } = await import(pathToFileURL(join(site, "designs.js")));
-const { frame } = Designs;
+const { Designs } = await import(pathToFileURL(process.env.SKALDRUN_DESIGNS));
 const form1 = Designs.windows.form1;
 // Each radio button and the race code IsNameOf knows its race by.
 const races = [["human", 1], ["nightelfes", 2], ["orcs", 3], ["undead", 4]];
@@ -68,18 +67,7 @@ async function withPage(body, { url = `${origin}/`, onBrowser = browser, ...cont
     }
 }
 
-// The middle of a control, where the design puts it on the page now.
-async function placeOf(page, windowName, controlName) {
-    const design = Designs.windows[windowName];
-    const main = await page.locator('[data-design="form1"]').boundingBox();
-    const box = await page.locator(`[data-design="${windowName}"]`).boundingBox();
-    const scale = main.width / form1.outer.width;
-    const rect = design.controls.find((control) => control.name === controlName).clientRect;
-    return {
-        x: box.x + (frame.side + rect.left + rect.width / 2) * scale,
-        y: box.y + (frame.top + rect.top + rect.height / 2) * scale,
-    };
-}
+const placeOf = (page, windowName, controlName) => designPlace(page, Designs, windowName, controlName);
 
 async function clickAt(page, windowName, controlName) {
     const { x, y } = await placeOf(page, windowName, controlName);
@@ -395,16 +383,10 @@ test("the fonts: each caption fits, installed faces come first, and the bundled 
         return widths;
     });
 
-    // A machine with none of the faces the designs name, nor their twins,
-    // but the same settings for drawing text.
-    const folder = mkdtempSync(join(tmpdir(), "skaldrun-fonts-"));
-    writeFileSync(join(folder, "fonts.conf"), `<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>`
-        + `<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${folder}</cachedir>`
-        + `<include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>\n`);
-    const bare = await launch({ env: { FONTCONFIG_FILE: join(folder, "fonts.conf") } });
+    const bare = await launchWithoutFaces();
     try {
         await withPage(async ({ page, seen, context }) => {
-            await page.evaluate(() => document.fonts.ready);
+            await page.waitForFunction(() => [...document.fonts].every((font) => font.status === "loaded"));
             const fonts = seen.requests.filter((url) => url.endsWith(".woff2")).map((url) => url.slice(url.lastIndexOf("/") + 1)).sort();
             assert.deepEqual(fonts, ["sans-400.woff2", "sans-700.woff2", "serif-400.woff2", "serif-700.woff2"]);
             // Loaded at start: the dialogs draw in them even offline.
@@ -416,7 +398,6 @@ test("the fonts: each caption fits, installed faces come first, and the bundled 
         }, { onBrowser: bare });
     } finally {
         await bare.close();
-        rmSync(folder, { recursive: true, force: true });
     }
 });
 

@@ -1,11 +1,13 @@
-// Builds the static site: the designs exported from WindowDesigns, the page's
-// modules and the engine's as they are, the fonts cut to what the windows
-// show, and, for a page opened from disk, the same modules as one classic
-// script with the engine inside. Every file is dated SOURCE_DATE_EPOCH (by
-// default the last commit's date), so the same sources give the same bytes.
+// Builds the static site: the designs exported from WindowDesigns (written
+// beside it as a module of their own, for the tests), the page's modules
+// as one module, the engine's as its package ships it, the fonts cut to
+// what the windows show, and, for a page opened from disk, all of it as one
+// classic script with the engine inside. Every file is dated
+// SOURCE_DATE_EPOCH (by default the last commit's date), so the same
+// sources give the same bytes.
 //
 // node BuildSite.mjs --exporter design_export.wasm --package DIR --icon PNG
-//     --python /usr/bin/python3 --fonts DIR --gpl FILE --out DIR
+//     --python /usr/bin/python3 --fonts DIR --gpl FILE --designs FILE --out DIR
 import { execFileSync } from "node:child_process";
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
@@ -14,10 +16,11 @@ import { parseArgs } from "node:util";
 
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: Object.fromEntries(["exporter", "package", "icon", "python", "fonts", "gpl", "out"].map((name) => [name, { type: "string" }])),
+    options: Object.fromEntries(["exporter", "package", "icon", "python", "fonts", "gpl", "designs", "out"].map((name) => [name, { type: "string" }])),
 });
 const out = options.out;
 const entry = "main.js";
+const loader = "skaldrun.js";
 
 // The metric twins of the designs' faces that the Linux build finds, bundled
 // under names of their own, as the fonts' licence asks of modified copies.
@@ -85,10 +88,10 @@ function subsetFonts(designs, nameCharacters) {
 
 // Where each module the page imports comes from.
 function moduleSource(name) {
-    if (name === "skaldrun.js")
+    if (name === loader)
         return join(options.package, name);
     if (name === "designs.js")
-        return join(out, name);
+        return options.designs;
     return join(source, name);
 }
 
@@ -107,24 +110,32 @@ function moduleOrder() {
     return order;
 }
 
-// A module as part of one classic script: its imports are the modules
-// before it, and what it exports is in the script's scope.
-function asClassic(name) {
+// A module as part of a script that holds it and those it imports in one
+// scope: its imports are the modules before it, its exports that scope's.
+function inOneScope(name) {
     const text = readFileSync(moduleSource(name), "utf8")
         .replace(/^import .* from ".*";\n/gm, "")
         .replace(/^export (?=(async |const |let |function |class ))/gm, "")
         .replaceAll("import.meta.url", "document.baseURI");
     if (/^(import|export)\b/m.test(text))
-        throw new Error(`${name} has an import or export that one classic script cannot hold`);
+        throw new Error(`${name} has an import or export that one scope cannot hold`);
     return `// ${name}\n${text}`;
 }
 
-function fileVariant(modules) {
+// Over HTTP: the page's modules as one, which loads the engine through its
+// package's module as any program does. One file rather than a dozen, for
+// the browser asks a server for six at a time.
+function pageModule(modules) {
+    return `import { NameGenerator } from "./${loader}";\n\n`
+        + modules.filter((name) => name !== loader).map(inOneScope).join("\n");
+}
+
+// From disk, where neither modules nor a separate .wasm load: everything in
+// one classic script, the engine's bytes inline.
+function fileScript(modules) {
     const engine = readFileSync(join(options.package, "skaldrun.wasm")).toString("base64");
-    const parts = modules.filter((name) => name !== entry).map(asClassic);
-    return `// The page for file://, where modules and a separate .wasm cannot be\n`
-        + `// loaded: its modules in one scope, and the engine's bytes inline.\n`
-        + `"use strict";\n(() => {\n${parts.join("\n")}\n`
+    const parts = modules.filter((name) => name !== entry).map(inOneScope);
+    return `"use strict";\n(() => {\n${parts.join("\n")}\n`
         + `RunProgram({ module: Uint8Array.from(atob("${engine}"), (c) => c.charCodeAt(0)) });\n})();\n`;
 }
 
@@ -146,22 +157,20 @@ function epoch() {
 const { designs, nameCharacters } = await exportDesigns();
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
-writeFileSync(join(out, "designs.js"),
+writeFileSync(options.designs,
     `// Written when the site is built, from the window designs; edit those.\nexport const Designs = ${JSON.stringify(designs)};\n`);
 subsetFonts(designs, nameCharacters);
 
 const modules = moduleOrder();
-for (const name of modules.filter((name) => name !== "designs.js"))
-    copyFileSync(moduleSource(name), join(out, name));
-copyFileSync(join(options.package, "skaldrun.wasm"), join(out, "skaldrun.wasm"));
+writeFileSync(join(out, "skaldrun-page.js"), pageModule(modules));
+writeFileSync(join(out, "skaldrun-file.js"), fileScript(modules));
+for (const name of [loader, "skaldrun.wasm"])
+    copyFileSync(join(options.package, name), join(out, name));
 copyFileSync(join(source, "from-disk.js"), join(out, "from-disk.js"));
 copyFileSync(options.icon, join(out, basename(options.icon)));
 writeFileSync(join(out, "skaldrun.css"), fontFaces(designs) + "\n" + readFileSync(join(source, "skaldrun.css"), "utf8"));
-writeFileSync(join(out, "skaldrun-file.js"), fileVariant(modules));
-const preloads = modules.filter((name) => name !== entry).map((name) => `<link rel="modulepreload" href="${name}">`);
 writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), "utf8")
-    .replace("@APPLICATION_TITLE@", designs.applicationTitle.replace(/[&<>]/g, (c) => `&#${c.charCodeAt(0)};`))
-    .replace("@MODULE_PRELOADS@", preloads.join("\n")));
+    .replace("@APPLICATION_TITLE@", designs.applicationTitle.replace(/[&<>]/g, (c) => `&#${c.charCodeAt(0)};`)));
 
 const date = epoch();
 for (const file of allFiles(out).reverse()) {

@@ -29,10 +29,14 @@ function place(element, rect) {
     element.style.height = `${rect.height}px`;
 }
 
+// The viewport's width, read while the page is still empty and again when
+// it changes, for reading it later would lay the page out each time.
+let viewportWidth;
+
 // The whole page at one scale: the design's pixels where the main window
 // fits, and as much as fits where it does not.
 function scale() {
-    return Math.min(1, (document.documentElement.clientWidth - 2 * margin) / mainWindow.outer.width);
+    return Math.min(1, (viewportWidth - 2 * margin) / mainWindow.outer.width);
 }
 
 // The page's screen, on which every window stands at its designed position
@@ -44,8 +48,12 @@ export function Desktop() {
         desktop.style.setProperty("--frame-side", `${frame.side}px`);
         desktop.style.setProperty("--frame-top", `${frame.top}px`);
         desktop.style.setProperty("--frame-bottom", `${frame.bottom}px`);
+        viewportWidth = document.documentElement.clientWidth;
         document.body.append(desktop);
-        addEventListener("resize", placeWindows);
+        addEventListener("resize", () => {
+            viewportWidth = document.documentElement.clientWidth;
+            placeWindows();
+        });
         // A click beside the controls (on no window, a disabled one, a frame
         // or a text) leaves the focus where it is, as on the desktop. The
         // resizable window's own edge is where it is resized from.
@@ -62,7 +70,7 @@ const placed = [];
 function placeWindows() {
     const zoom = scale();
     desktop.style.zoom = String(zoom);
-    const width = document.documentElement.clientWidth / zoom;
+    const width = viewportWidth / zoom;
     const left = Math.max(margin / zoom, (width - mainWindow.outer.width) / 2);
     const top = margin / zoom;
     for (const { element, design } of placed) {

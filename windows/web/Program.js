@@ -12,11 +12,12 @@ import { TAutors } from "./Unit3.js";
 export async function RunProgram(engine = {}) {
     const names = await NameGenerator.create(engine);
     document.title = Designs.applicationTitle;
-    // Fonts that only a hidden dialog uses are loaded now, so that the page
-    // needs nothing more from the network once it is up.
-    document.fonts.forEach((font) => font.load().catch(() => {}));
     ProgramWindows.form1 = new Tform1(names);
     ProgramWindows.aboutdialog = new Taboutdialog(ProgramWindows.form1);
     ProgramWindows.Autors = new TAutors(ProgramWindows.form1);
     ProgramWindows.form1.show();
+    // Then the fonts that only the hidden dialogs use, so that the page
+    // needs nothing more from the network once it is up; finding them
+    // takes longer than building the windows, so it waits its turn.
+    setTimeout(() => document.fonts.forEach((font) => font.load().catch(() => {})));
 }
