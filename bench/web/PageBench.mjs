@@ -83,11 +83,17 @@ async function firstVisit(browser, origin) {
     return files;
 }
 
-async function loadToFirstName(browser, origin, race, gen) {
+// A first visit in a context of its own, recording names from the start.
+async function visit(browser, origin, waitUntil) {
     const context = await browser.newContext({ viewport });
     await context.addInitScript(recordNames);
     const page = await context.newPage();
-    await page.goto(`${origin}/`, { waitUntil: "commit" });
+    await page.goto(`${origin}/`, { waitUntil });
+    return { context, page };
+}
+
+async function loadToFirstName(browser, origin, race, gen) {
+    const { context, page } = await visit(browser, origin, "commit");
     // The race first, so that Generate never meets the warning.
     do
         await page.mouse.click(race.x, race.y);
@@ -102,10 +108,7 @@ async function loadToFirstName(browser, origin, race, gen) {
 }
 
 async function clickToName(browser, origin, race, gen) {
-    const context = await browser.newContext({ viewport });
-    await context.addInitScript(recordNames);
-    const page = await context.newPage();
-    await page.goto(`${origin}/`);
+    const { context, page } = await visit(browser, origin, "load");
     await page.locator('[data-control="gen"]').waitFor();
     await page.mouse.click(race.x, race.y);
     for (let i = 0; i < clicks; ++i)

@@ -3,6 +3,7 @@
 # in two folders of different names and at different times, and compares
 # the artefacts byte for byte. Usage: check-reproducible.sh [SOURCE_DIR]
 set -euo pipefail
+source "$(dirname "$0")/../compare-builds.sh"
 source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 first=$(mktemp -d /tmp/skaldrun-first.XXXXXX)
@@ -19,15 +20,6 @@ sleep 2
 build "$second"
 
 status=0
-for artefact in Skaldrun.exe Skaldrun-1.0-win64.zip Skaldrun-1.0-win64-setup.exe; do
-    a=$(sha256sum <"$first/$artefact" | cut -d' ' -f1)
-    b=$(sha256sum <"$second/$artefact" | cut -d' ' -f1)
-    if [[ $a == "$b" ]]; then
-        echo "same      $artefact  $a"
-    else
-        echo "DIFFERENT $artefact  $a  $b"
-        status=1
-    fi
-done
+compare_builds "$first" "$second" Skaldrun.exe Skaldrun-1.0-win64.zip Skaldrun-1.0-win64-setup.exe || status=1
 rm -f "$first.log" "$second.log"
 exit $status

@@ -4,6 +4,7 @@
 # umasks, and compares every file of the site (its bytes, mode and date) and
 # the package byte for byte. Usage: check-reproducible.sh [SOURCE_DIR]
 set -euo pipefail
+source "$(dirname "$0")/../compare-builds.sh"
 source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 first=$(mktemp -d /tmp/skaldrun-web-first.XXXXXX)
@@ -31,15 +32,6 @@ else
     echo "DIFFERENT site/"
     status=1
 fi
-for artefact in skaldrun-1.0.0.tgz; do
-    a=$(sha256sum <"$first/$artefact" | cut -d' ' -f1)
-    b=$(sha256sum <"$second/$artefact" | cut -d' ' -f1)
-    if [[ $a == "$b" ]]; then
-        echo "same      $artefact  $a"
-    else
-        echo "DIFFERENT $artefact  $a  $b"
-        status=1
-    fi
-done
+compare_builds "$first" "$second" skaldrun-1.0.0.tgz || status=1
 rm -f "$first.log" "$second.log"
 exit $status

@@ -1,0 +1,18 @@
+# Sourced by the reproducibility checks. compare_builds FIRST SECOND FILE...
+# prints, for each file, whether the two build folders hold the same bytes,
+# and fails if any differs.
+compare_builds() {
+    local first=$1 second=$2 status=0 artefact a b
+    shift 2
+    for artefact in "$@"; do
+        a=$(sha256sum <"$first/$artefact" | cut -d' ' -f1)
+        b=$(sha256sum <"$second/$artefact" | cut -d' ' -f1)
+        if [[ $a == "$b" ]]; then
+            echo "same      $artefact  $a"
+        else
+            echo "DIFFERENT $artefact  $a  $b"
+            status=1
+        fi
+    done
+    return $status
+}
