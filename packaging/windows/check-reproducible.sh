@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Skaldrun.exe, the zip and the installer twice from the same sources,
-# in two folders of different names and at different times, and compares
-# the artefacts byte for byte. Usage: check-reproducible.sh [SOURCE_DIR]
+# Builds Skaldrun.exe, skaldrun-names.exe, the zip and the installer twice
+# from the same sources, in two folders of different names and at different
+# times, and compares the artefacts byte for byte.
+# Usage: check-reproducible.sh [SOURCE_DIR]
 set -euo pipefail
 source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
@@ -19,7 +20,7 @@ sleep 2
 build "$second"
 
 status=0
-for artefact in Skaldrun.exe Skaldrun-1.0-win64.zip Skaldrun-1.0-win64-setup.exe; do
+for artefact in Skaldrun.exe skaldrun-names.exe Skaldrun-1.0-win64.zip Skaldrun-1.0-win64-setup.exe; do
     a=$(sha256sum <"$first/$artefact" | cut -d' ' -f1)
     b=$(sha256sum <"$second/$artefact" | cut -d' ' -f1)
     if [[ $a == "$b" ]]; then
