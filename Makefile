@@ -19,14 +19,15 @@ JOBS ?= $(shell nproc)
 # desktop file checkers.
 # Windows: MinGW-w64, GoogleTest's sources to build with it, NSIS and zip for
 # the installer and the portable zip, Wine to run the Windows tests.
-# Package: dpkg-shlibdeps and file, which CPack uses for the dependencies.
+# Package: dpkg-shlibdeps and file, which CPack uses for the dependencies;
+# pkg-config and man for the checks of the library and the manual page.
 # Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries, node
 # (with npm, which Debian packages apart from it) for the build and the
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
-	desktop-file-utils appstream dpkg-dev file \
+	desktop-file-utils appstream dpkg-dev file pkgconf man-db \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \
 	clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 \
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
@@ -57,7 +58,7 @@ test: test-linux $(if $(filter ON,$(WINDOWS)),test-windows) $(if $(filter ON,$(W
 test-linux: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# Skaldrun.exe, cross-built: build-windows/Skaldrun.exe.
+# Skaldrun.exe and skaldrun-names.exe, cross-built into build-windows/.
 windows: deps
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 		-DCMAKE_BUILD_TYPE=Release -DSKALDRUN_BUILD_BENCH=$(BENCH)
@@ -96,6 +97,7 @@ bench: build windows web node_modules/.package-lock.json
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/genclick_bench
 	bench/startup.sh $(BUILD_DIR)
 	bench/startup-windows.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	bench/command-line.sh $(BUILD_DIR)
 	node bench/web/PageBench.mjs $(WEB_BUILD_DIR)
 
 package: build

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Skaldrun.exe, the zip and the installer twice from the same sources,
-# in two folders of different names and at different times, and compares
-# the artefacts byte for byte. Usage: check-reproducible.sh [SOURCE_DIR]
+# Builds Skaldrun.exe, skaldrun-names.exe, the zip and the installer twice
+# from the same sources, in two folders of different names and at different
+# times, and compares the artefacts byte for byte.
+# Usage: check-reproducible.sh [SOURCE_DIR]
 set -euo pipefail
 source "$(dirname "$0")/../compare-builds.sh"
 source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
@@ -20,6 +21,7 @@ sleep 2
 build "$second"
 
 status=0
-compare_builds "$first" "$second" Skaldrun.exe Skaldrun-1.0-win64.zip Skaldrun-1.0-win64-setup.exe || status=1
+compare_builds "$first" "$second" Skaldrun.exe skaldrun-names.exe Skaldrun-1.0-win64.zip Skaldrun-1.0-win64-setup.exe \
+    || status=1
 rm -f "$first.log" "$second.log"
 exit $status

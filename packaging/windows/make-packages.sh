@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# make-packages.sh SOURCE_DIR OUT_DIR SKALDRUN.EXE README.TXT SKALDRUN.NSI:
+# make-packages.sh SOURCE_DIR OUT_DIR SKALDRUN.EXE SKALDRUN-NAMES.EXE README.TXT SKALDRUN.NSI:
 # builds the portable zip and the installer into OUT_DIR, byte for byte the
 # same from the same commit: every file dated SOURCE_DATE_EPOCH (by default
 # the last commit's date), in a fixed order, with no extra file attributes.
@@ -7,25 +7,27 @@ set -euo pipefail
 source_dir=$1
 out=$(realpath "$2")
 exe=$3
-readme=$4
-nsi=$5
+names_exe=$4
+readme=$5
+nsi=$6
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 export TZ=UTC
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cp "$exe" "$stage/Skaldrun.exe"
+cp "$names_exe" "$stage/skaldrun-names.exe"
 cp "$readme" "$stage/README.txt"
-touch -d "@$SOURCE_DATE_EPOCH" "$stage/Skaldrun.exe" "$stage/README.txt"
+touch -d "@$SOURCE_DATE_EPOCH" "$stage/Skaldrun.exe" "$stage/skaldrun-names.exe" "$stage/README.txt"
 
 zip_file=$out/Skaldrun-1.0-win64.zip
 rm -f "$zip_file"
-(cd "$stage" && zip -X -D -9 -q "$zip_file" Skaldrun.exe README.txt)
+(cd "$stage" && zip -X -D -9 -q "$zip_file" Skaldrun.exe skaldrun-names.exe README.txt)
 
 setup=$out/Skaldrun-1.0-win64-setup.exe
 makensis -V2 -INPUTCHARSET UTF8 "-DOUTFILE=$setup" "$nsi"
 
-for artefact in "$out/Skaldrun.exe" "$zip_file" "$setup"; do
+for artefact in "$out/Skaldrun.exe" "$out/skaldrun-names.exe" "$zip_file" "$setup"; do
     printf '%-40s %8d bytes  %s\n' "$(basename "$artefact")" "$(stat -c %s "$artefact")" \
         "$(sha256sum "$artefact" | cut -c1-16)"
 done

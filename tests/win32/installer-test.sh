@@ -6,7 +6,8 @@
 # while the program runs; installs into a folder with Cyrillic letters and
 # spaces; uninstalls silently and checks that nothing is left, also after
 # the user deleted files by hand and a second time; and runs the program
-# from the unpacked zip.
+# from the unpacked zip. skaldrun-names.exe comes beside Skaldrun.exe and
+# prints the pinned names from wherever it was put.
 set -uo pipefail
 state_file=$1
 build=$(realpath "$2")
@@ -54,6 +55,14 @@ starts() {
     on_wine "$driver" "$(windows_path "$1")" 96 --gtest_filter='RealProgram.WindowsHaveTheirTitlesPlacesAndSizes'
 }
 
+# skaldrun-names.exe prints the names pinned for a seed.
+pinned_args='--race horde --nickname --count 5 --seed 42'
+sed -n "/^$pinned_args\$/,/^\$/p" "$(dirname "$0")/../cli/seeded-names.txt" | sed '1d;/^$/d' >"$session/pinned"
+prints_pinned_names() {
+    # shellcheck disable=SC2086
+    wine "$(windows_path "$1")" $pinned_args </dev/null 2>>"$log" | cmp -s "$session/pinned" -
+}
+
 # The uninstaller copies itself away and returns at once; its copy does the
 # work, so the test waits for the work to be done.
 uninstall() {  # uninstall FOLDER
@@ -82,8 +91,9 @@ install_silently() {  # install_silently [FOLDER]
 # Installed for all users into Program Files.
 check "silent install succeeds" install_silently
 check "Skaldrun.exe is installed" cmp -s "$default_dir/Skaldrun.exe" "$build/Skaldrun.exe"
+check "skaldrun-names.exe is installed" cmp -s "$default_dir/skaldrun-names.exe" "$build/skaldrun-names.exe"
 check "the uninstaller is installed" test -f "$default_dir/uninstall.exe"
-check "nothing else is installed" test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "Skaldrun.exe uninstall.exe "
+check "nothing else is installed" test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "Skaldrun.exe skaldrun-names.exe uninstall.exe "
 check "the Start menu has the shortcut Skaldrun.lnk" test -f "$shortcut"
 check "the shortcut starts Skaldrun.exe" grep -qa 'Skaldrun.exe' "$shortcut"
 # A shortcut keeps its strings in UTF-16.
@@ -109,15 +119,19 @@ expected_values=(
 for value in "${expected_values[@]}"; do
     check "registry: $value" grep -qxF "$value" <<<"$values"
 done
-size_kb=$(( $(stat -c %s "$default_dir/Skaldrun.exe") / 1024 + $(stat -c %s "$default_dir/uninstall.exe") / 1024 ))
+size_kb=0
+for file in "$default_dir"/*; do
+    size_kb=$((size_kb + $(stat -c %s "$file") / 1024))
+done
 estimated=$(( 16#$(sed -n 's/^EstimatedSize=dword:\(.*\)$/\1/p' <<<"$values") ))
 check "registry: EstimatedSize of $estimated KB is the installed size" test $((estimated - size_kb)) -ge -2 -a $((estimated - size_kb)) -le 2
 check "the installed program starts and shows its main window" starts "$default_dir/Skaldrun.exe"
+check "the installed skaldrun-names.exe prints the pinned names" prints_pinned_names "$default_dir/skaldrun-names.exe"
 
 # Installing again upgrades in place.
 cp "$default_dir/uninstall.exe" "$session/uninstall-copy.exe"
 check "a second install succeeds" install_silently
-check "the upgrade stays in place" test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "Skaldrun.exe uninstall.exe "
+check "the upgrade stays in place" test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "Skaldrun.exe skaldrun-names.exe uninstall.exe "
 check "the upgrade keeps one entry" test "$(registry_values | grep -c '^DisplayName=')" = 1
 
 # A running Skaldrun.exe is not installed over: the setup stops first.
@@ -163,9 +177,11 @@ portable="$drive_c/users/Public/Портативный Skaldrun"
 rm -rf "$portable"
 mkdir -p "$portable"
 check "the zip unpacks" unzip -q "$zip_file" -d "$portable"
-check "the zip holds Skaldrun.exe and README.txt" test "$(ls "$portable" | sort | tr '\n' ' ')" = "README.txt Skaldrun.exe "
+check "the zip holds Skaldrun.exe, skaldrun-names.exe and README.txt" \
+    test "$(ls "$portable" | sort | tr '\n' ' ')" = "README.txt Skaldrun.exe skaldrun-names.exe "
 check "its README is in Russian and English" grep -q 'удалите папку' "$portable/README.txt"
 check "the program starts from the unpacked folder" starts "$portable/Skaldrun.exe"
+check "skaldrun-names.exe prints the pinned names from there" prints_pinned_names "$portable/skaldrun-names.exe"
 rm -rf "$portable"
 
 echo "$failures failed"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# skaldrun-names' figures: names per second into /dev/null for every race,
+# against the engine's own time per name from generation_bench in the same
+# run; peak memory for a small and a huge count; and the time until the first
+# line against C++'s hello world, medians over alternating runs.
+# Usage: bench/command-line.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-201}
+names=$build/skaldrun-names
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/StartupTable.sh"
+
+count=5000000
+"$build/bench/generation_bench" >"$work/engine" 2>/dev/null
+printf '%-22s %12s %14s %16s %8s\n' "case" "names/s" "ns per name" "engine ns/name" "ratio"
+for race in alliance night-elves horde undead; do
+    for nickname in "" --nickname; do
+        start=$(date +%s%N)
+        "$names" --race "$race" $nickname --count "$count" --seed 1 >/dev/null
+        elapsed=$(($(date +%s%N) - start))
+        label=$(sed 's/alliance/Alliance/; s/night-elves/NightElves/; s/horde/Horde/; s/undead/Undead/' <<<"$race")
+        [[ -n $nickname ]] && label+=+nickname
+        engine=$(awk -v c="$label" '$1 == c { print $2 }' "$work/engine")
+        awk -v c="$label" -v ns="$elapsed" -v n="$count" -v e="$engine" \
+            'BEGIN { printf "%-22s %12.0f %14.1f %16.1f %8.2f\n", c, n / (ns / 1e9), ns / n, e, (ns / n) / e }'
+    done
+done
+
+echo
+for n in 1000 100000000; do
+    /usr/bin/time -f '%M' -o "$work/rss" "$names" --race horde --nickname --count "$n" >/dev/null
+    printf 'peak RSS for %10d names: %6d KiB\n' "$n" "$(cat "$work/rss")"
+done
+
+echo
+"$build/bench/first_line" "$names" --race horde >/dev/null
+"$build/bench/first_line" "$build/bench/hello_world" >/dev/null
+for _ in $(seq "$runs"); do
+    "$build/bench/first_line" "$names" --race horde >>"$work/names"
+    "$build/bench/first_line" "$build/bench/hello_world" >>"$work/hello"
+done
+print_startup_table skaldrun-names "$work/names" "hello world" "$work/hello" "$runs" ", to the first line"

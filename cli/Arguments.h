@@ -1,0 +1,30 @@
+// What the command line asks for, read from its arguments the way the GNU
+// tools read theirs: long options only, each value either after "=" or as the
+// next argument, and "--" ending the options.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "NameGenerator.h"
+
+struct NamesRequest {
+    RaceCode race = RaceCode::None;
+    bool nicknameWanted = false;
+    std::uint64_t count = 1;
+    std::optional<std::uint32_t> seed;  // none: from the clock
+};
+
+enum class Action { PrintNames, PrintHelp, PrintVersion, Refuse };
+
+struct ParsedArguments {
+    Action action = Action::PrintNames;
+    NamesRequest request;
+    std::string problem;  // for Refuse: one line, in Russian, without the program's name
+};
+
+// The arguments after the program's name, as UTF-8.
+ParsedArguments ParseArguments(std::span<const std::string_view> arguments);

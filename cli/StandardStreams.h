@@ -1,0 +1,15 @@
+// Standard output and standard error, written as UTF-8. A Windows console is
+// written in UTF-16 instead, so that its code page cannot garble the text;
+// a file or a pipe gets the UTF-8 bytes on every platform.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum class Written { All, ReaderGone, Failed };
+
+Written WriteOutput(std::string_view utf8);
+// Best effort: there is nowhere left to report a failure to.
+void WriteError(std::string_view utf8);
+// What went wrong with the last write that Failed, for a message.
+std::string WriteFailure();
