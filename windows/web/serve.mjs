@@ -24,11 +24,11 @@ export function serve(siteDir, port = 0) {
         const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
         const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
         try {
-            if (!file.startsWith(root) || request.method !== "GET")
+            if (!file.startsWith(root) || !["GET", "HEAD"].includes(request.method))
                 throw new Error("not served");
             const body = await readFile(file);
             response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream", "Content-Length": body.length });
-            response.end(body);
+            response.end(request.method === "HEAD" ? undefined : body);
         } catch {
             response.writeHead(404, { "Content-Type": "text/plain" });
             response.end("Not found\n");
