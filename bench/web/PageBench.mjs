@@ -17,7 +17,7 @@ import { launch, launchWithoutFaces, placeOf, serve } from "../../tests/web/Brow
 
 const site = resolve(process.argv[2] ?? "build-web", "site");
 const { Designs } = await import(pathToFileURL(resolve(process.argv[2] ?? "build-web", "designs.js")));
-const runs = 15;
+const runs = 25;
 const clicks = 200;
 const viewport = { width: 800, height: 600 };
 
