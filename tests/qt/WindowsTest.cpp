@@ -131,7 +131,8 @@ class WindowsTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        NameGenerator::SeedProgramRandomFromClock();
+        // The same names every run, so a failure shows again.
+        NameGenerator::SeedProgramRandom(20071014);
         SetApplicationIdentity();
     }
 

@@ -14,7 +14,6 @@
 #include "ApplicationWindow.h"
 #include "NameShapes.h"
 #include "ProgramWindows.h"
-#include "Text.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -181,7 +180,8 @@ class WindowsOnWin32 : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        NameGenerator::SeedProgramRandomFromClock();
+        // The same names every run, so a failure shows again.
+        NameGenerator::SeedProgramRandom(20071014);
         InitialiseApplication(ApplicationTitle);
     }
 

@@ -26,6 +26,17 @@ BOOL CALLBACK collectChild(HWND child, LPARAM children)
 
 }  // namespace
 
+std::string Utf8(std::wstring_view utf16)
+{
+    if (utf16.empty())
+        return {};
+    const int size = static_cast<int>(utf16.size());
+    std::string text(WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(
+        CP_UTF8, 0, utf16.data(), size, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+    return text;
+}
+
 std::wstring TextOf(HWND window)
 {
     // The message, not GetWindowText, which gives another process's controls

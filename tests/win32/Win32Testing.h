@@ -7,11 +7,15 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WindowDesigns.h"
 
 namespace Win32Testing {
+
+// What the windows show, in the engine's and the designs' UTF-8.
+std::string Utf8(std::wstring_view utf16);
 
 std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);

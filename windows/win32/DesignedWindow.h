@@ -25,11 +25,9 @@ public:
     // design's toolkit made its forms' windows: the main window at once, a
     // dialog when it is first opened, so that start-up pays nothing for it.
     HWND Handle();
-    void HandleNeeded();
     const Design::Window& WindowDesign() const { return design_; }
     // The control of that name in the design.
     HWND Control(std::string_view name);
-    UINT Dpi() const { return dpi_; }
     // What annotating the controls' accessible names gave: S_OK, or why not.
     HRESULT AccessibleNamesResult() const { return accessibleNamesResult_; }
 
@@ -56,6 +54,7 @@ protected:
     virtual void OnControlsMade() { }
 
 private:
+    void HandleNeeded();
     // A control's rect in the client area, at the window's density.
     struct Place {
         int left;
