@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "DesignMetrics.h"
 #include "NameShapes.h"
 #include "ProgramWindows.h"
 #include "Unit1.h"
@@ -99,15 +100,13 @@ void click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+// The race the design's radio button of that caption chooses.
 RaceCode raceOf(const QString& caption)
 {
-    if (caption == QStringLiteral("Альянс"))
-        return RaceCode::Alliance;
-    if (caption == QStringLiteral("Ночные эльфы"))
-        return RaceCode::NightElves;
-    if (caption == QStringLiteral("Орда"))
-        return RaceCode::Horde;
-    return RaceCode::Undead;
+    for (const Design::Control& control : Design::Form1Design.controls)
+        if (control.kind == Design::Kind::RadioButton && Design::text(control.caption) == caption)
+            return control.race;
+    return RaceCode::None;
 }
 
 bool fieldHoldsNameOf(RaceCode race, bool nicknameWanted)
@@ -207,18 +206,19 @@ private Q_SLOTS:
                 click(form1->gen);
             }
             QTRY_VERIFY(seen.seen);
-            QCOMPARE(seen.text, QStringLiteral("Укажите рассу!"));
+            QCOMPARE(seen.text, Design::text(Design::NoRaceWarning));
             QCOMPARE(seen.title, QStringLiteral("Skaldrun"));
             QCOMPARE(seen.icon, QMessageBox::NoIcon);
             QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
             QVERIFY2(
                 (seen.centre - seen.screenCentre).manhattanLength() <= 4, "the box is centred on the screen");
             // Room for the caption in a bold title font beside the frame's
-            // icon and its three buttons, at least a line high each.
+            // icon and its three buttons.
             QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
             titleFont.setBold(true);
             const QFontMetrics title(titleFont);
-            QVERIFY2(seen.width >= title.horizontalAdvance(seen.title) + 4 * title.height(),
+            QVERIFY2(
+                seen.width >= Design::MessageBoxWidth(title.horizontalAdvance(seen.title), title.height()),
                 qPrintable(QStringLiteral("the box is %1 pixels wide").arg(seen.width)));
             QCOMPARE(form1->name->text(), QStringLiteral("своё имя"));
         }
@@ -228,10 +228,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("nickname");
-        for (const char* race : {"Альянс", "Ночные эльфы", "Орда", "Нежить"}) {
-            const QString caption = QString::fromUtf8(race);
-            QTest::addRow("%s", race) << caption << false;
-            QTest::addRow("%s with nickname", race) << caption << true;
+        for (const Design::Control& control : Design::Form1Design.controls) {
+            if (control.kind != Design::Kind::RadioButton)
+                continue;
+            QTest::addRow("%s", control.name) << Design::text(control.caption) << false;
+            QTest::addRow("%s with nickname", control.name) << Design::text(control.caption) << true;
         }
     }
 

@@ -373,7 +373,7 @@ TEST_F(RealProgram, TheWarningIsAModalBoxOfItsOwn)
                 text = TextOf(child);
         }
     }
-    EXPECT_EQ(text, L"Укажите рассу!");
+    EXPECT_EQ(Utf8(text), Design::NoRaceWarning);
     EXPECT_EQ(buttons, std::vector<std::wstring>{L"OK"});
 
     RECT rect;
@@ -405,15 +405,10 @@ TEST_F(RealProgram, TheWarningIsAModalBoxOfItsOwn)
 
 TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
 {
-    const std::pair<const char*, RaceCode> races[] = {
-        {"orcs", RaceCode::Horde},
-        {"human", RaceCode::Alliance},
-        {"undead", RaceCode::Undead},
-        {"nightelfes", RaceCode::NightElves},
-    };
     bool nickname = false;
-    for (const auto& [button, race] : races) {
+    for (const char* button : {"orcs", "human", "undead", "nightelfes"}) {
         SCOPED_TRACE(button);
+        const RaceCode race = Design::ControlNamed(Design::Form1Design, button).race;
         Click(program().MainControl(button));
         EXPECT_EQ(SendMessageW(program().MainControl(button), BM_GETCHECK, 0, 0), BST_CHECKED);
         Click(program().MainControl("nicc"));
@@ -590,7 +585,7 @@ TEST_F(RealProgram, ScreenReadersSeeEachWindowTheFieldAndTheWarning)
             read.push_back(AnnouncedAs(child, OBJID_CLIENT).name);
     EXPECT_NE(std::find(read.begin(), read.end(), L"OK"), read.end());
     if (!wine) {
-        EXPECT_NE(std::find(read.begin(), read.end(), L"Укажите рассу!"), read.end());
+        EXPECT_NE(std::find(read.begin(), read.end(), Utf16(Design::NoRaceWarning)), read.end());
     }
     Key(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));

@@ -157,12 +157,15 @@ private:
     SeenMessageBox seen_;
 };
 
-const std::pair<const char*, RaceCode> Races[] = {
-    {"human", RaceCode::Alliance},
-    {"nightelfes", RaceCode::NightElves},
-    {"orcs", RaceCode::Horde},
-    {"undead", RaceCode::Undead},
-};
+// The design's radio buttons, each naming the race it chooses.
+std::vector<Design::Control> RaceButtons()
+{
+    std::vector<Design::Control> buttons;
+    for (const Design::Control& control : Design::Form1Design.controls)
+        if (control.kind == Design::Kind::RadioButton)
+            buttons.push_back(control);
+    return buttons;
+}
 
 DWORD Type(HWND control)
 {
@@ -211,8 +214,8 @@ TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
 {
     EXPECT_EQ(TextOf(form1->Handle()), L"Skaldrun V 1.0");
     EXPECT_EQ(TextOf(Application.Handle()), L"Skaldrun");
-    for (const auto& [name, race] : Races)
-        EXPECT_FALSE(Checked(form1->Control(name))) << name;
+    for (const Design::Control& button : RaceButtons())
+        EXPECT_FALSE(Checked(form1->Control(button.name))) << button.name;
     EXPECT_FALSE(Checked(form1->nicc));
     EXPECT_EQ(FieldText(), "");
     EXPECT_EQ(Style(form1->name) & ES_READONLY, 0u);
@@ -338,7 +341,8 @@ TEST_F(WindowsOnWin32, TheAuthorsNameIsOliveOnTheButtonFace)
         return GetTextColor(dc);
     };
     HBRUSH brush = nullptr;
-    EXPECT_EQ(colourFor(Autors, "Label3", &brush), RGB(128, 128, 0));
+    EXPECT_EQ(colourFor(Autors, "Label3", &brush),
+        RGB(Design::clOlive.red, Design::clOlive.green, Design::clOlive.blue));
     EXPECT_EQ(brush, GetSysColorBrush(COLOR_BTNFACE));
     EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
     for (const char* other : {"Label1", "Label2", "Label4", "Label5"})
@@ -410,7 +414,7 @@ TEST_F(WindowsOnWin32, WarnsEveryTimeUntilARaceIsChosen)
         ASSERT_TRUE(SettleUntil([&] { return watcher.seen().seen; }));
         const SeenMessageBox& seen = watcher.seen();
         EXPECT_EQ(seen.title, L"Skaldrun");
-        EXPECT_EQ(seen.text, L"Укажите рассу!");
+        EXPECT_EQ(Utf8(seen.text), Design::NoRaceWarning);
         EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
         EXPECT_FALSE(seen.icon);
         EXPECT_FALSE(seen.ownerEnabled) << "the box is modal";
@@ -429,10 +433,11 @@ TEST_F(WindowsOnWin32, WarnsEveryTimeUntilARaceIsChosen)
 
 TEST_F(WindowsOnWin32, EachRaceGivesNamesOfItsRecipe)
 {
-    for (const auto& [control, race] : Races) {
+    for (const Design::Control& button : RaceButtons()) {
+        const RaceCode race = button.race;
         for (bool nickname : {false, true}) {
-            SCOPED_TRACE(std::string(control) + (nickname ? " with a nickname" : ""));
-            Click(form1->Control(control));
+            SCOPED_TRACE(std::string(button.name) + (nickname ? " with a nickname" : ""));
+            Click(form1->Control(button.name));
             ASSERT_EQ(SelectedRace, race);
             if (Checked(form1->nicc) != nickname)
                 Click(form1->nicc);

@@ -20,10 +20,10 @@ QString text(const char* utf8);
 QFont toQFont(const Font& font);
 
 // The design's system colours follow the desktop's palette, as they did on
-// the platform they come from; clOlive is a fixed colour.
+// the platform they come from.
 QColor clBtnFace();
 QColor clWindowText();
-inline const QColor clOlive{0x80, 0x80, 0x00};
+QColor toQColor(Colour colour);
 
 // The frame the outer sizes were designed with: Windows XP's sizeable frame
 // at 96 dpi, 4 pixels on the left, right and bottom and a 30-pixel title bar

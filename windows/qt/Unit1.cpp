@@ -20,16 +20,14 @@ Tform1* form1 = nullptr;
 
 namespace {
 
-// The width a window needs for the window manager to show its whole title:
-// the title in a bold title font, and room for the frame's icon and its
-// three buttons, each about as wide as the title bar is high.
+// The width a window needs for the window manager to show its whole title,
+// measured in the bold title font.
 int widthForTitle(const QString& title)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
     const QFontMetrics metrics(font);
-    const int titleBarHeight = metrics.height() + 8;
-    return metrics.horizontalAdvance(title) + 4 * titleBarHeight;
+    return Design::MessageBoxWidth(metrics.horizontalAdvance(title), metrics.height());
 }
 
 // The design's simple message box: modal, centred on the screen, captioned
@@ -88,29 +86,29 @@ Tform1::Tform1(QWidget* parent)
 }
 void Tform1::humanClick()
 {
-    SelectedRace = RaceCode::Alliance;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "human").race;
 }
 
 void Tform1::nightelfesClick()
 {
-    SelectedRace = RaceCode::NightElves;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "nightelfes").race;
 }
 
 void Tform1::orcsClick()
 {
-    SelectedRace = RaceCode::Horde;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "orcs").race;
 }
 
 void Tform1::undeadClick()
 {
-    SelectedRace = RaceCode::Undead;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "undead").race;
 }
 
 void Tform1::genClick()
 {
     const std::optional<std::string> generated = NameGenerator::Generate(SelectedRace, nicc->isChecked());
     if (!generated) {
-        ShowMessage(QStringLiteral("Укажите рассу!"));
+        ShowMessage(Design::text(Design::NoRaceWarning));
         return;
     }
     name->setText(QString::fromStdString(*generated));

@@ -54,6 +54,11 @@ bool sameParent(const Design::Control& a, const Design::Control& b)
     return std::string_view(a.parent) == b.parent;
 }
 
+COLORREF colorRef(Design::Colour colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
 int textWidth(HWND control, HFONT font)
 {
     std::wstring text(GetWindowTextLengthW(control) + 1, L'\0');
@@ -337,7 +342,7 @@ HBRUSH DesignedWindow::OnControlColour(HDC dc, HWND control, int)
 {
     const int index = IndexOfControl(control);
     const bool olive = index >= 0 && design_.controls[index].colour == Design::TextColour::Olive;
-    SetTextColor(dc, olive ? RGB(128, 128, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    SetTextColor(dc, olive ? colorRef(Design::clOlive) : GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
 }

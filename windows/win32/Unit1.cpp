@@ -67,22 +67,22 @@ void Tform1::OnControlNotified(HWND control, UINT code)
 
 void Tform1::humanClick()
 {
-    SelectedRace = RaceCode::Alliance;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "human").race;
 }
 
 void Tform1::nightelfesClick()
 {
-    SelectedRace = RaceCode::NightElves;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "nightelfes").race;
 }
 
 void Tform1::orcsClick()
 {
-    SelectedRace = RaceCode::Horde;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "orcs").race;
 }
 
 void Tform1::undeadClick()
 {
-    SelectedRace = RaceCode::Undead;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "undead").race;
 }
 
 void Tform1::genClick()
@@ -90,7 +90,7 @@ void Tform1::genClick()
     const bool checked = SendMessageW(nicc, BM_GETCHECK, 0, 0) == BST_CHECKED;
     const std::optional<std::string> generated = NameGenerator::Generate(SelectedRace, checked);
     if (!generated) {
-        ShowMessage(L"Укажите рассу!");
+        ShowMessage(Utf16(Design::NoRaceWarning).c_str());
         return;
     }
     SetWindowTextW(name, Utf16(*generated).c_str());
