@@ -22,8 +22,8 @@ void SetApplicationIdentity(const char* title)
 void CreateWindows()
 {
     form1 = new Tform1;
-    aboutdialog = new Taboutdialog;
-    Autors = new TAutors;
+    aboutdialog = new Taboutdialog(*form1);
+    Autors = new TAutors(*form1);
 }
 
 void DestroyWindows()
@@ -57,12 +57,12 @@ void QtFrontEnd::CreateMainWindow()
 
 void QtFrontEnd::CreateAboutDialog()
 {
-    aboutdialog = new Taboutdialog;
+    aboutdialog = new Taboutdialog(*form1);
 }
 
 void QtFrontEnd::CreateAuthorsDialog()
 {
-    Autors = new TAutors;
+    Autors = new TAutors(*form1);
 }
 
 int QtFrontEnd::ShowMainWindowAndRun()

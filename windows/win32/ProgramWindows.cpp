@@ -36,8 +36,8 @@ void ShutDownApplication()
 void CreateWindows()
 {
     form1 = new Tform1;
-    aboutdialog = new Taboutdialog;
-    Autors = new TAutors;
+    aboutdialog = new Taboutdialog(*form1);
+    Autors = new TAutors(*form1);
 }
 
 void DestroyWindows()
@@ -62,12 +62,12 @@ void Win32FrontEnd::CreateMainWindow()
 
 void Win32FrontEnd::CreateAboutDialog()
 {
-    aboutdialog = new Taboutdialog;
+    aboutdialog = new Taboutdialog(*form1);
 }
 
 void Win32FrontEnd::CreateAuthorsDialog()
 {
-    Autors = new TAutors;
+    Autors = new TAutors(*form1);
 }
 
 int Win32FrontEnd::ShowMainWindowAndRun()

@@ -8,10 +8,15 @@
 
 class SecondaryWindow : public DesignedWindow {
 public:
-    SecondaryWindow(const Design::Window& design, const wchar_t* className);
+    // The owner is the window the dialog disables while it is shown.
+    SecondaryWindow(const Design::Window& design, const wchar_t* className, DesignedWindow& owner);
 
-    virtual void FormClose() = 0;
+    // Enables the owner again.
+    void FormClose();
 
 protected:
     void OnClose() override;
+
+private:
+    DesignedWindow& owner_;
 };
