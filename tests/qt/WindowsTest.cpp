@@ -19,7 +19,7 @@
 
 #include "DesignMetrics.h"
 #include "NameShapes.h"
-#include "ProgramWindows.h"
+#include "Program.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -132,13 +132,15 @@ private Q_SLOTS:
     {
         // The same names every run, so a failure shows again.
         NameGenerator::SeedProgramRandom(20071014);
-        SetApplicationIdentity();
+        InitialiseApplication(ApplicationTitle);
     }
+
+    void cleanupTestCase() { ShutDownApplication(); }
 
     void init()
     {
         CreateWindows();
-        form1->show();
+        ShowMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1));
     }
 

@@ -13,7 +13,7 @@
 
 #include "ApplicationWindow.h"
 #include "NameShapes.h"
-#include "ProgramWindows.h"
+#include "Program.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -194,8 +194,7 @@ protected:
     {
         quitPosted = false;
         CreateWindows();
-        Application.Show();
-        form1->SetVisible(true);
+        ShowMainWindow();
         SetForegroundWindow(form1->Handle());
         ASSERT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
         Settle();

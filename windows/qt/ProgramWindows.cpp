@@ -1,15 +1,17 @@
-#include "ProgramWindows.h"
-
+// The steps of start-up and shut-down on Qt. The QApplication itself is
+// main()'s, or the test harness's.
+#include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
 #include "Accessibility.h"
+#include "Program.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "skaldrun.xpm"
 
-void SetApplicationIdentity(const char* title)
+void InitialiseApplication(const char* title)
 {
     // The application name rather than Qt's display name, which Qt would
     // append to every window's caption.
@@ -26,6 +28,16 @@ void CreateWindows()
     Autors = new TAutors(*form1);
 }
 
+void ShowMainWindow()
+{
+    form1->show();
+}
+
+int RunMessageLoop()
+{
+    return QApplication::exec();
+}
+
 void DestroyWindows()
 {
     delete Autors;
@@ -36,42 +48,7 @@ void DestroyWindows()
     form1 = nullptr;
 }
 
-QtFrontEnd::QtFrontEnd(int& argc, char** argv)
-    : argc_(argc)
-    , argv_(argv)
+void ShutDownApplication()
 {
-}
-
-QtFrontEnd::~QtFrontEnd() = default;
-
-void QtFrontEnd::InitialiseApplication(const char* title)
-{
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-    SetApplicationIdentity(title);
-}
-
-void QtFrontEnd::CreateMainWindow()
-{
-    form1 = new Tform1;
-}
-
-void QtFrontEnd::CreateAboutDialog()
-{
-    aboutdialog = new Taboutdialog(*form1);
-}
-
-void QtFrontEnd::CreateAuthorsDialog()
-{
-    Autors = new TAutors(*form1);
-}
-
-int QtFrontEnd::ShowMainWindowAndRun()
-{
-    form1->show();
-    return QApplication::exec();
-}
-
-void QtFrontEnd::DestroyWindows()
-{
-    ::DestroyWindows();
+    RemoveWindowAccessibility();
 }

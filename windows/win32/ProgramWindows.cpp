@@ -1,5 +1,4 @@
-#include "ProgramWindows.h"
-
+// The steps of start-up and shut-down on Win32.
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
@@ -7,11 +6,14 @@
 #include "ApplicationWindow.h"
 #include "Dpi.h"
 #include "Fonts.h"
+#include "Program.h"
 #include "Text.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
+// COM for the accessibility annotations, the common controls, per-monitor
+// density, the window classes, and the application's window with its title.
 void InitialiseApplication(const char* title)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -26,18 +28,22 @@ void InitialiseApplication(const char* title)
     Application.SetTitle(Utf16(title).c_str());
 }
 
-void ShutDownApplication()
-{
-    Application.Destroy();
-    FreeFonts();
-    CoUninitialize();
-}
-
 void CreateWindows()
 {
     form1 = new Tform1;
     aboutdialog = new Taboutdialog(*form1);
     Autors = new TAutors(*form1);
+}
+
+void ShowMainWindow()
+{
+    Application.Show();
+    form1->SetVisible(true);
+}
+
+int RunMessageLoop()
+{
+    return Application.Run();
 }
 
 void DestroyWindows()
@@ -50,35 +56,9 @@ void DestroyWindows()
     form1 = nullptr;
 }
 
-void Win32FrontEnd::InitialiseApplication(const char* title)
+void ShutDownApplication()
 {
-    ::InitialiseApplication(title);
-}
-
-void Win32FrontEnd::CreateMainWindow()
-{
-    form1 = new Tform1;
-}
-
-void Win32FrontEnd::CreateAboutDialog()
-{
-    aboutdialog = new Taboutdialog(*form1);
-}
-
-void Win32FrontEnd::CreateAuthorsDialog()
-{
-    Autors = new TAutors(*form1);
-}
-
-int Win32FrontEnd::ShowMainWindowAndRun()
-{
-    Application.Show();
-    form1->SetVisible(true);
-    return Application.Run();
-}
-
-void Win32FrontEnd::DestroyWindows()
-{
-    ::DestroyWindows();
-    ShutDownApplication();
+    Application.Destroy();
+    FreeFonts();
+    CoUninitialize();
 }
