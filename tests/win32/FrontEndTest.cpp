@@ -46,7 +46,7 @@ void Settle(DWORD quietMilliseconds = 40)
             if (message.message == WM_QUIT)
                 quitPosted = true;
             else
-                ApplicationWindow::Deliver(message);
+                Application.Deliver(message);
         }
         if (any)
             quietSince = GetTickCount();
@@ -164,6 +164,21 @@ std::vector<Design::Control> RaceButtons()
     for (const Design::Control& control : Design::Form1Design.controls)
         if (control.kind == Design::Kind::RadioButton)
             buttons.push_back(control);
+    return buttons;
+}
+
+BOOL CALLBACK collectTaskbarButton(HWND window, LPARAM buttons)
+{
+    if (HasTaskbarButton(window))
+        reinterpret_cast<std::vector<HWND>*>(buttons)->push_back(window);
+    return TRUE;
+}
+
+// The windows of the test's thread that have a taskbar button.
+std::vector<HWND> TaskbarButtons()
+{
+    std::vector<HWND> buttons;
+    EnumThreadWindows(GetCurrentThreadId(), collectTaskbarButton, reinterpret_cast<LPARAM>(&buttons));
     return buttons;
 }
 
@@ -611,19 +626,7 @@ TEST_F(WindowsOnWin32, TheDisabledMainWindowIgnoresClicksAndKeys)
 
 TEST_F(WindowsOnWin32, OneTaskbarButtonNamedWithTheApplicationTitle)
 {
-    // Windows gives a taskbar button to every visible window that has no
-    // owner and is no tool window.
-    std::vector<HWND> buttons;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-            const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-            if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr
-                && !(exStyle & WS_EX_TOOLWINDOW))
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&buttons));
+    const std::vector<HWND> buttons = TaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun");
     EXPECT_EQ(GetWindow(form1->Handle(), GW_OWNER), buttons.front());
@@ -658,6 +661,39 @@ TEST_F(WindowsOnWin32, ClosingTheMainWindowEndsTheLoop)
     SendMessageW(form1->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     Settle();
     EXPECT_TRUE(quitPosted);
+}
+
+TEST_F(WindowsOnWin32, TheTaskbarClosesTheMainWindowOfARebuildUnlessADialogIsOpen)
+{
+    struct Case {
+        const char* opener;  // nullptr: no dialog open
+        bool quits;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"About", false}, Case{"Avtor", false}}) {
+        SCOPED_TRACE(c.opener != nullptr ? c.opener : "no dialog");
+        // The windows made anew, as every case here does: the application
+        // must not hold on to the main window it had before.
+        DestroyWindows();
+        CreateWindows();
+        ShowMainWindow();
+        ASSERT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
+        quitPosted = false;
+        if (c.opener != nullptr)
+            Click(form1->Control(c.opener));
+        const std::vector<HWND> buttons = TaskbarButtons();
+        ASSERT_EQ(buttons.size(), 1u);
+        // What the taskbar's "Close window" sends the button's window.
+        SendMessageW(buttons.front(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        Settle();
+        EXPECT_EQ(quitPosted, c.quits);
+        if (c.opener != nullptr) {
+            const HWND dialog
+                = c.opener == std::string_view("About") ? aboutdialog->Handle() : Autors->Handle();
+            EXPECT_TRUE(IsWindowVisible(dialog));
+            EXPECT_TRUE(SettleUntil([&] { return GetActiveWindow() == dialog; }))
+                << "the dialog comes forward";
+        }
+    }
 }
 
 TEST_F(WindowsOnWin32, ANewDensityScalesEveryRectAndFont)

@@ -139,6 +139,16 @@ void Type(const std::wstring& text)
     send(inputs);
 }
 
+bool HasTaskbarButton(HWND window)
+{
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    if (!IsWindowVisible(window))
+        return false;
+    if (exStyle & WS_EX_APPWINDOW)
+        return true;
+    return GetWindow(window, GW_OWNER) == nullptr && !(exStyle & WS_EX_TOOLWINDOW);
+}
+
 bool RunningOnWine()
 {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;

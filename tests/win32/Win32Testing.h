@@ -37,6 +37,10 @@ void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
 // Types text as Unicode key strokes.
 void Type(const std::wstring& text);
 
+// Whether Windows gives the window a button on the taskbar: a shown window
+// without an owner, or one that asks for a button, unless it is a tool window.
+bool HasTaskbarButton(HWND window);
+
 bool RunningOnWine();
 
 }  // namespace Win32Testing

@@ -1,8 +1,7 @@
 #include "ApplicationWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
-
-#include "DesignedWindow.h"
 
 ApplicationWindow Application;
 
@@ -14,13 +13,6 @@ constexpr wchar_t ClassName[] = L"TApplication";
 constexpr int OffScreen = -32000;
 // Activation is handed on after the window's own activation has finished.
 constexpr UINT ActivateProgramMessage = WM_APP + 1;
-
-BOOL CALLBACK collectShownWindow(HWND window, LPARAM windows)
-{
-    if (DesignedWindow::IsDesigned(window) && IsWindowVisible(window))
-        reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
-    return TRUE;
-}
 
 }  // namespace
 
@@ -46,12 +38,6 @@ void ApplicationWindow::SetTitle(const wchar_t* title)
     SetWindowTextW(window_, title);
 }
 
-void ApplicationWindow::SetMainWindow(HWND window)
-{
-    if (mainWindow_ == nullptr)
-        mainWindow_ = window;
-}
-
 void ApplicationWindow::Show()
 {
     SetWindowPos(window_, nullptr, 0, 0, 0, 0,
@@ -60,9 +46,7 @@ void ApplicationWindow::Show()
 
 void ApplicationWindow::Minimise()
 {
-    hiddenByMinimising_.clear();
-    EnumThreadWindows(
-        GetCurrentThreadId(), collectShownWindow, reinterpret_cast<LPARAM>(&hiddenByMinimising_));
+    hiddenByMinimising_ = ShownWindows();
     for (HWND window : hiddenByMinimising_)
         ShowWindow(window, SW_HIDE);
     ShowWindow(window_, SW_MINIMIZE);
@@ -76,10 +60,10 @@ int ApplicationWindow::Run()
     return static_cast<int>(message.wParam);
 }
 
-void ApplicationWindow::Deliver(MSG& message)
+void ApplicationWindow::Deliver(MSG& message) const
 {
     HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (DesignedWindow::IsDesigned(root) && IsDialogMessageW(root, &message))
+    if (IsAdopted(root) && IsDialogMessageW(root, &message))
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -90,12 +74,44 @@ void ApplicationWindow::Destroy()
     if (window_ != nullptr)
         DestroyWindow(window_);
     window_ = mainWindow_ = lastActive_ = nullptr;
+    windows_.clear();
     hiddenByMinimising_.clear();
+}
+
+void ApplicationWindow::Adopt(HWND window)
+{
+    windows_.push_back(window);
+    if (mainWindow_ == nullptr)
+        mainWindow_ = window;
+}
+
+void ApplicationWindow::Forget(HWND window)
+{
+    std::erase(windows_, window);
+    std::erase(hiddenByMinimising_, window);
+    if (mainWindow_ == window)
+        mainWindow_ = nullptr;
+    if (lastActive_ == window)
+        lastActive_ = nullptr;
 }
 
 void ApplicationWindow::NoteActive(HWND window)
 {
     lastActive_ = window;
+}
+
+bool ApplicationWindow::IsAdopted(HWND window) const
+{
+    return window != nullptr && std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+}
+
+std::vector<HWND> ApplicationWindow::ShownWindows() const
+{
+    std::vector<HWND> shown;
+    for (HWND window : windows_)
+        if (IsWindowVisible(window))
+            shown.push_back(window);
+    return shown;
 }
 
 LRESULT CALLBACK ApplicationWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -134,8 +150,7 @@ LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
 void ApplicationWindow::ShowHiddenWindows()
 {
     for (HWND window : hiddenByMinimising_)
-        if (IsWindow(window))
-            ShowWindow(window, SW_SHOWNA);
+        ShowWindow(window, SW_SHOWNA);
     hiddenByMinimising_.clear();
     PostMessageW(window_, ActivateProgramMessage, 0, 0);
 }
@@ -147,11 +162,9 @@ void ApplicationWindow::ActivateProgram()
     // The window last active, or, if it has gone or is disabled, whichever
     // of the program's windows is shown and enabled.
     HWND target = lastActive_;
-    if (target == nullptr || !IsWindow(target) || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
-        std::vector<HWND> shown;
-        EnumThreadWindows(GetCurrentThreadId(), collectShownWindow, reinterpret_cast<LPARAM>(&shown));
+    if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
         target = nullptr;
-        for (HWND window : shown)
+        for (HWND window : ShownWindows())
             if (IsWindowEnabled(window))
                 target = window;
     }

@@ -11,30 +11,35 @@ class ApplicationWindow {
 public:
     void Initialise(HICON icon);
     void SetTitle(const wchar_t* title);
-    // The first window created becomes the main window.
-    void SetMainWindow(HWND window);
     HWND Handle() const { return window_; }
     // Gives the program its taskbar button.
     void Show();
     void Minimise();
     // Runs the message loop until the main window closes.
     int Run();
-    // Hands one message on as the loop does: keys in a designed window to the
-    // dialog manager, so Tab, the arrows, Enter and Space work as in any
-    // dialog; everything else to its window.
-    static void Deliver(MSG& message);
+    // Hands one message on as the loop does: keys in one of the program's
+    // windows to the dialog manager, so Tab, the arrows, Enter and Space work
+    // as in any dialog; everything else to its window.
+    void Deliver(MSG& message) const;
     void Destroy();
 
-    // Called by the program's windows when they are activated.
+    // The program's windows tell it when they are made and destroyed. The
+    // first one made is the main window, until it is destroyed.
+    void Adopt(HWND window);
+    void Forget(HWND window);
+    // And when they are activated.
     void NoteActive(HWND window);
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool IsAdopted(HWND window) const;
+    std::vector<HWND> ShownWindows() const;
     void ActivateProgram();
     void ShowHiddenWindows();
 
     HWND window_ = nullptr;
+    std::vector<HWND> windows_;  // in the order they were made
     HWND mainWindow_ = nullptr;
     HWND lastActive_ = nullptr;
     std::vector<HWND> hiddenByMinimising_;

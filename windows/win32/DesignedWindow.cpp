@@ -96,6 +96,7 @@ void DesignedWindow::HandleNeeded()
         GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
         std::abort();
+    Application.Adopt(window_);
     // The position is the designed one; the size follows the window's density.
     dpi_ = Dpi::OfWindow(window_);
     const SIZE size = OuterSize();
@@ -110,6 +111,7 @@ DesignedWindow::~DesignedWindow()
         return;
     // Nothing of this object answers the messages of the window's destruction.
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    Application.Forget(window_);
     accessibleNames_.Clear();
     DestroyWindow(window_);
 }
@@ -125,12 +127,6 @@ void DesignedWindow::RegisterClass(const wchar_t* className, HICON icon)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
-}
-
-bool DesignedWindow::IsDesigned(HWND window)
-{
-    return window != nullptr
-        && GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&WindowProcedure);
 }
 
 LRESULT CALLBACK DesignedWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

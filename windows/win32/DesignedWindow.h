@@ -41,9 +41,6 @@ public:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Registers the window class of a designed window.
     static void RegisterClass(const wchar_t* className, HICON icon);
-    // Whether the window is one built from a design; the message loop hands
-    // its keys to the dialog manager.
-    static bool IsDesigned(HWND window);
 
 protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

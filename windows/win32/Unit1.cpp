@@ -27,8 +27,9 @@ void ShowMessage(const wchar_t* text)
 Tform1::Tform1()
     : DesignedWindow(Design::Form1Design, L"Tform1", Application.Handle())
 {
-    // The main window's window is made at once; it is shown at start-up.
-    Application.SetMainWindow(Handle());
+    // The main window's window is made at once, so it is the application's
+    // first and main window; it is shown at start-up.
+    Handle();
     // The main window is made once per run: nothing is chosen yet.
     SelectedRace = RaceCode::None;
 }
