@@ -38,7 +38,11 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds
     while (!condition()) {
         if (GetTickCount() - start > timeoutMilliseconds)
             return false;
-        Sleep(10);
+        // A window the driver shows itself answers meanwhile.
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
     return true;
 }
@@ -140,6 +144,16 @@ public:
         return status;
     }
 
+    // The windows that have a button on the taskbar.
+    std::vector<HWND> TaskbarButtons() const
+    {
+        std::vector<HWND> buttons;
+        for (HWND window : TopLevelWindows())
+            if (HasTaskbarButton(window))
+                buttons.push_back(window);
+        return buttons;
+    }
+
     // The dialogs' windows, once they have been opened: like the design's
     // toolkit, the program makes a dialog's window when it is first needed.
     HWND About() const { return WindowOfClass(L"Taboutdialog"); }
@@ -171,8 +185,33 @@ private:
 // handled.
 void Settle()
 {
-    Sleep(150);
+    WaitUntil([] { return false; }, 150);
 }
+
+// A window of another program, which the user switches to and away from.
+class OtherProgram {
+public:
+    OtherProgram()
+    {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        windowClass.lpszClassName = L"OtherProgram";
+        RegisterClassExW(&windowClass);
+        window_ = CreateWindowExW(0, L"OtherProgram", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+            600, 400, 300, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
+    }
+    ~OtherProgram() { DestroyWindow(window_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    HWND Window() const { return window_; }
+
+private:
+    HWND window_ = nullptr;
+};
 
 void Click(HWND control)
 {
@@ -403,6 +442,32 @@ TEST_F(RealProgram, TheWarningIsAModalBoxOfItsOwn)
     EXPECT_EQ(program().Field(), "") << "the field keeps what it held";
 }
 
+// The warning is up; the user switches to another program and comes back
+// through Skaldrun's taskbar button, which brings its window to the front.
+TEST_F(RealProgram, TheWarningTakesTheKeysAgainAfterASwitchThroughTheTaskbar)
+{
+    Click(program().MainControl("gen"));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxOf(program())) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }));
+    {
+        OtherProgram other;
+        SetForegroundWindow(other.Window());
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.Window(); }));
+
+        const std::vector<HWND> buttons = program().TaskbarButtons();
+        ASSERT_EQ(buttons.size(), 1u);
+        SetForegroundWindow(buttons.front());
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }))
+            << "the foreground is " << Utf8(ClassOf(GetForegroundWindow())) << " \""
+            << Utf8(TextOf(GetForegroundWindow())) << "\"";
+    }
+    Key(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }))
+        << "Return reached the box";
+    EXPECT_TRUE(IsWindowEnabled(program().form1));
+}
+
 TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
 {
     bool nickname = false;
@@ -468,13 +533,7 @@ TEST_F(RealProgram, ADialogDisablesTheMainWindowUntilItCloses)
 
 TEST_F(RealProgram, OneTaskbarButtonNamedSkaldrun)
 {
-    std::vector<HWND> buttons;
-    for (HWND window : program().TopLevelWindows()) {
-        const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr
-            && !(exStyle & WS_EX_TOOLWINDOW))
-            buttons.push_back(window);
-    }
+    const std::vector<HWND> buttons = program().TaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun");
     EXPECT_EQ(GetWindow(program().form1, GW_OWNER), buttons.front());

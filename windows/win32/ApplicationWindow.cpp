@@ -14,6 +14,32 @@ constexpr int OffScreen = -32000;
 // Activation is handed on after the window's own activation has finished.
 constexpr UINT ActivateProgramMessage = WM_APP + 1;
 
+// The owner at the end of a window's chain of owners. GA_ROOTOWNER would
+// stop at a window without the popup style, as the main window is.
+HWND ownerOfAll(HWND window)
+{
+    while (HWND owner = GetWindow(window, GW_OWNER))
+        window = owner;
+    return window;
+}
+
+struct Search {
+    HWND owner;
+    HWND found;
+};
+
+// The first window in Z order, from the top, that the owner owns, directly
+// or through another, and that is shown and takes input.
+BOOL CALLBACK findEnabledOwnedWindow(HWND window, LPARAM search)
+{
+    auto* wanted = reinterpret_cast<Search*>(search);
+    if (window == wanted->owner || ownerOfAll(window) != wanted->owner || !IsWindowVisible(window)
+        || !IsWindowEnabled(window))
+        return TRUE;
+    wanted->found = window;
+    return FALSE;
+}
+
 }  // namespace
 
 void ApplicationWindow::Initialise(HICON icon)
@@ -159,14 +185,14 @@ void ApplicationWindow::ActivateProgram()
 {
     if (IsIconic(window_))
         return;
-    // The window last active, or, if it has gone or is disabled, whichever
-    // of the program's windows is shown and enabled.
+    // The window last active, or, if it has gone or is disabled, the top one
+    // of the program's windows that is shown and enabled: a dialog, or the
+    // warning box, which keeps the main window disabled while it is up.
     HWND target = lastActive_;
     if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
-        target = nullptr;
-        for (HWND window : ShownWindows())
-            if (IsWindowEnabled(window))
-                target = window;
+        Search search{window_, nullptr};
+        EnumThreadWindows(GetCurrentThreadId(), findEnabledOwnedWindow, reinterpret_cast<LPARAM>(&search));
+        target = search.found;
     }
     if (target != nullptr)
         SetActiveWindow(target);
