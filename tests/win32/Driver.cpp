@@ -233,11 +233,10 @@ HWND MessageBoxOf(const Program& program)
     return nullptr;
 }
 
-// The width of a text in a font like the design's, at the session's density.
-int TextWidth(const std::wstring& text, const Design::Font& font)
+// A font like the design's, at the session's density.
+HFONT CreateDesignFont(const Design::Font& font)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HFONT made = CreateFontW(-Scale(font.height), 0, 0, 0,
+    return CreateFontW(-Scale(font.height), 0, 0, 0,
         font.weight == Design::Weight::Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
         font.charset == Design::Charset::Russian   ? RUSSIAN_CHARSET
             : font.charset == Design::Charset::Oem ? OEM_CHARSET
@@ -245,6 +244,13 @@ int TextWidth(const std::wstring& text, const Design::Font& font)
         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
         DEFAULT_PITCH | (font.generic == Design::Generic::Serif ? FF_ROMAN : FF_SWISS),
         Utf16(font.face).c_str());
+}
+
+// The width of a text in a font like the design's, at the session's density.
+int TextWidth(const std::wstring& text, const Design::Font& font)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT made = CreateDesignFont(font);
     const HGDIOBJ previous = SelectObject(dc, made);
     RECT extent{};
     DrawTextW(
@@ -253,6 +259,76 @@ int TextWidth(const std::wstring& text, const Design::Font& font)
     DeleteObject(made);
     DeleteDC(dc);
     return extent.right - extent.left;
+}
+
+// A picture of SIZE pixels, row by row from the top, as 0x00RRGGBB.
+class Picture {
+public:
+    explicit Picture(SIZE size)
+        : size_(size)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = size.cx;
+        info.bmiHeader.biHeight = -size.cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_
+            = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
+        previous_ = SelectObject(dc_, bitmap_);
+    }
+    ~Picture()
+    {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    HDC Dc() const { return dc_; }
+    SIZE Size() const { return size_; }
+    // How bright a pixel is, 0 to 255.
+    int Brightness(int x, int y) const
+    {
+        GdiFlush();
+        const DWORD pixel = pixels_[y * size_.cx + x];
+        return static_cast<int>((pixel >> 16 & 0xFF) * 3 + (pixel >> 8 & 0xFF) * 6 + (pixel & 0xFF)) / 10;
+    }
+
+private:
+    SIZE size_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    DWORD* pixels_ = nullptr;
+};
+
+// What the screen shows of a window, as a user sees it.
+void CaptureScreen(HWND window, Picture& picture)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    HDC screen = GetDC(nullptr);
+    BitBlt(picture.Dc(), 0, 0, picture.Size().cx, picture.Size().cy, screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+}
+
+// A text as a static text control of the design's font draws it, whole, on
+// the button face.
+void DrawWhole(const std::wstring& text, const Design::Font& font, COLORREF colour, Picture& picture)
+{
+    RECT rect{0, 0, picture.Size().cx, picture.Size().cy};
+    FillRect(picture.Dc(), &rect, GetSysColorBrush(COLOR_BTNFACE));
+    HFONT made = CreateDesignFont(font);
+    const HGDIOBJ previous = SelectObject(picture.Dc(), made);
+    SetTextColor(picture.Dc(), colour);
+    SetBkMode(picture.Dc(), TRANSPARENT);
+    DrawTextW(picture.Dc(), text.c_str(), static_cast<int>(text.size()), &rect,
+        DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(picture.Dc(), previous);
+    DeleteObject(made);
 }
 
 // The middle of a window's close box: from the title bar's own account where
@@ -466,6 +542,51 @@ TEST_F(RealProgram, TheWarningTakesTheKeysAgainAfterASwitchThroughTheTaskbar)
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }))
         << "Return reached the box";
     EXPECT_TRUE(IsWindowEnabled(program().form1));
+}
+
+// Each text of the dialogs shows every pixel of its letters, although the
+// design lets the rects of the About dialog's lines overlap.
+TEST_F(RealProgram, EveryTextIsDrawnWhole)
+{
+    for (const Design::Window* design : {&Design::AboutdialogDesign, &Design::AutorsDesign}) {
+        HWND window = Show(program(), *design);
+        ASSERT_NE(window, nullptr) << design->name;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 2000, &ignored);
+        Settle();
+        for (const Design::Control& control : design->controls) {
+            if (control.kind != Design::Kind::Label && control.kind != Design::Kind::StaticText)
+                continue;
+            SCOPED_TRACE(std::string(design->name) + "." + control.name);
+            HWND shown = Program::Control(window, *design, control.name);
+            RECT rect;
+            GetWindowRect(shown, &rect);
+            Picture whole(SizeOf(rect));
+            DrawWhole(TextOf(shown), control.font != nullptr ? *control.font : design->font,
+                control.colour == Design::TextColour::Olive
+                    ? RGB(Design::clOlive.red, Design::clOlive.green, Design::clOlive.blue)
+                    : GetSysColor(COLOR_WINDOWTEXT),
+                whole);
+            Picture seen(SizeOf(rect));
+            CaptureScreen(shown, seen);
+            // Where the letters leave a pixel dark, the screen has it at least
+            // as dark; what another text draws there too may darken it more.
+            const int face = whole.Brightness(0, 0);
+            int letters = 0;
+            int missing = 0;
+            for (int y = 0; y < seen.Size().cy; ++y)
+                for (int x = 0; x < seen.Size().cx; ++x) {
+                    if (whole.Brightness(x, y) > face - 64)
+                        continue;
+                    ++letters;
+                    if (seen.Brightness(x, y) > whole.Brightness(x, y) + 48)
+                        ++missing;
+                }
+            EXPECT_GT(letters, 0);
+            EXPECT_EQ(missing, 0) << "of " << letters << " pixels of the letters";
+        }
+        CloseDialog(window);
+    }
 }
 
 TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)

@@ -348,21 +348,39 @@ TEST_F(WindowsOnWin32, FontsAreTheDesignsFaceHeightCharsetAndWeight)
 
 TEST_F(WindowsOnWin32, TheAuthorsNameIsOliveOnTheButtonFace)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
-    auto colourFor = [&](DesignedWindow* window, const char* label, HBRUSH* brush) {
-        *brush = reinterpret_cast<HBRUSH>(SendMessageW(window->Handle(), WM_CTLCOLORSTATIC,
-            reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window->Control(label))));
-        return GetTextColor(dc);
+    // How a window asks a control of it to paint: text colour, background
+    // mode and colour, and the brush it fills its rect with.
+    struct Painting {
+        COLORREF text;
+        int mode;
+        COLORREF background;
+        HBRUSH brush;
     };
-    HBRUSH brush = nullptr;
-    EXPECT_EQ(colourFor(Autors, "Label3", &brush),
-        RGB(Design::clOlive.red, Design::clOlive.green, Design::clOlive.blue));
-    EXPECT_EQ(brush, GetSysColorBrush(COLOR_BTNFACE));
-    EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
-    for (const char* other : {"Label1", "Label2", "Label4", "Label5"})
-        EXPECT_EQ(colourFor(Autors, other, &brush), GetSysColor(COLOR_WINDOWTEXT)) << other;
-    EXPECT_EQ(colourFor(form1, "nicc", &brush), GetSysColor(COLOR_WINDOWTEXT));
-    DeleteDC(dc);
+    auto paintingOf = [](DesignedWindow* window, const char* control) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window->Handle(), WM_CTLCOLORSTATIC,
+            reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window->Control(control))));
+        const Painting painting{GetTextColor(dc), GetBkMode(dc), GetBkColor(dc), brush};
+        DeleteDC(dc);
+        return painting;
+    };
+    // Texts leave the window's own background, the button face, showing.
+    for (DesignedWindow* window : Windows())
+        EXPECT_EQ(GetClassLongPtrW(window->Handle(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    const Painting author = paintingOf(Autors, "Label3");
+    EXPECT_EQ(author.text, RGB(Design::clOlive.red, Design::clOlive.green, Design::clOlive.blue));
+    EXPECT_EQ(author.mode, TRANSPARENT);
+    EXPECT_EQ(author.brush, GetStockObject(NULL_BRUSH));
+    for (const char* other : {"Label1", "Label2", "Label4", "Label5"}) {
+        const Painting painting = paintingOf(Autors, other);
+        EXPECT_EQ(painting.text, GetSysColor(COLOR_WINDOWTEXT)) << other;
+        EXPECT_EQ(painting.mode, TRANSPARENT) << other;
+    }
+    // Other controls fill their rects with the button face themselves.
+    const Painting checkBox = paintingOf(form1, "nicc");
+    EXPECT_EQ(checkBox.text, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(checkBox.background, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(checkBox.brush, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 TEST_F(WindowsOnWin32, TabAndShiftTabFollowTheDesignedOrder)

@@ -42,7 +42,10 @@ ControlClass classOf(Design::Kind kind)
     std::abort();
 }
 
-bool sizesToText(Design::Kind kind)
+// The design's texts size themselves to their caption, and are drawn on
+// the window's own background, as the rects of the About dialog's lines
+// overlap: an opaque one would paint over the letters of the one above.
+bool isText(Design::Kind kind)
 {
     return kind == Design::Kind::Label || kind == Design::Kind::StaticText;
 }
@@ -236,7 +239,7 @@ void DesignedWindow::SetFontAndFit(int index)
     const Design::Control& control = design_.controls[index];
     HFONT font = FontFor(control.font != nullptr ? *control.font : design_.font, dpi_);
     SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (!sizesToText(control.kind))
+    if (!isText(control.kind))
         return;
     const Place place = PlaceOf(index);
     const int needed = textWidth(controls_[index], font);
@@ -339,6 +342,10 @@ HBRUSH DesignedWindow::OnControlColour(HDC dc, HWND control, int)
     const int index = IndexOfControl(control);
     const bool olive = index >= 0 && design_.controls[index].colour == Design::TextColour::Olive;
     SetTextColor(dc, olive ? colorRef(Design::clOlive) : GetSysColor(COLOR_WINDOWTEXT));
+    if (index >= 0 && isText(design_.controls[index].kind)) {
+        SetBkMode(dc, TRANSPARENT);
+        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    }
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
 }
