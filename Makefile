@@ -8,7 +8,8 @@ BENCH ?= ON
 WINDOWS ?= ON
 JOBS ?= $(shell nproc)
 
-# Build: compiler, CMake, Qt 6 Widgets, GoogleTest, Google Benchmark.
+# Build: compiler, CMake, Qt 6 Widgets and its Russian texts, GoogleTest,
+# Google Benchmark.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
 # the end-to-end tests, the accessibility bus and its Python client, the
@@ -16,7 +17,7 @@ JOBS ?= $(shell nproc)
 # Windows: MinGW-w64, GoogleTest's sources to build with it, NSIS and zip for
 # the installer and the portable zip, Wine to run the Windows tests.
 # Package: dpkg-shlibdeps and file, which CPack uses for the dependencies.
-PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation \
+PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
 	desktop-file-utils appstream dpkg-dev file \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64

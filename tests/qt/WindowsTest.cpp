@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +87,45 @@ public:
 private:
     MessageBoxWatcher watcher_;
 };
+
+// Reads the entries of the popup menu that a right click opens, then closes
+// it.
+class PopupMenuReader {
+public:
+    PopupMenuReader()
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { read(); });
+        poll_.start();
+    }
+
+    const QStringList& entries() const { return entries_; }
+    bool seen() const { return seen_; }
+
+private:
+    void read()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible())
+            return;
+        poll_.stop();
+        seen_ = true;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries_ << action->text();
+        menu->close();
+    }
+
+    QTimer poll_;
+    bool seen_ = false;
+    QStringList entries_;
+};
+
+bool hasCyrillicLetter(const QString& text)
+{
+    return std::any_of(
+        text.begin(), text.end(), [](QChar letter) { return letter.script() == QChar::Script_Cyrillic; });
+}
 
 // Types any text, Cyrillic included, as key presses carrying that text.
 void type(QWidget* widget, const QString& text)
@@ -513,6 +554,23 @@ private Q_SLOTS:
         QVERIFY2(reached->isChecked(), qPrintable(reached->text()));
         QCOMPARE(SelectedRace, raceOf(reached->text()));
         QVERIFY2(form1->name->text().isEmpty(), "choosing a race does not generate");
+    }
+
+    void theFieldsOwnMenuIsInRussian()
+    {
+        click(form1->human);
+        click(form1->gen);
+        PopupMenuReader menu;
+        // What a right click on the field becomes.
+        const QPoint inside = form1->name->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form1->name->mapToGlobal(inside));
+        QApplication::sendEvent(form1->name, &event);
+        QTRY_VERIFY(menu.seen());
+        // Undo, Redo, Cut, Copy, Paste, Delete and Select All, in the field's
+        // state: at least those that apply to a name.
+        QVERIFY2(menu.entries().size() >= 5, qPrintable(menu.entries().join(QStringLiteral(", "))));
+        for (const QString& entry : menu.entries())
+            QVERIFY2(hasCyrillicLetter(entry), qPrintable(entry));
     }
 
     void windowsTellScreenReadersWhatTheyAre()

@@ -2,7 +2,11 @@
 // main()'s, or the test harness's.
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
+#include <memory>
 
 #include "Accessibility.h"
 #include "Program.h"
@@ -11,6 +15,12 @@
 #include "Unit3.h"
 #include "skaldrun.xpm"
 
+namespace {
+
+std::unique_ptr<QTranslator> qtTexts;
+
+}  // namespace
+
 void InitialiseApplication(const char* title)
 {
     // The application name rather than Qt's display name, which Qt would
@@ -18,6 +28,12 @@ void InitialiseApplication(const char* title)
     QApplication::setApplicationName(QString::fromUtf8(title));
     QApplication::setDesktopFileName(QStringLiteral("org.skaldrun.Skaldrun"));
     QApplication::setWindowIcon(QIcon(QPixmap(skaldrun)));
+    // Qt's own texts, such as the name field's context menu, in Russian like
+    // the rest of the program, whatever the user's locale.
+    qtTexts = std::make_unique<QTranslator>();
+    if (qtTexts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts.get());
     InstallWindowAccessibility();
 }
 
@@ -51,4 +67,6 @@ void DestroyWindows()
 void ShutDownApplication()
 {
     RemoveWindowAccessibility();
+    QApplication::removeTranslator(qtTexts.get());
+    qtTexts.reset();
 }
