@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -125,6 +126,27 @@ bool hasCyrillicLetter(const QString& text)
 {
     return std::any_of(
         text.begin(), text.end(), [](QChar letter) { return letter.script() == QChar::Script_Cyrillic; });
+}
+
+// The caption of a control, and the rect the style leaves it inside the
+// control; empty for a control without one.
+std::pair<QString, QRect> captionAndRoom(QWidget* control)
+{
+    auto roomOf = [control](QStyle::SubElement element, const QString& text) {
+        QStyleOptionButton option;
+        option.initFrom(control);
+        option.text = text;
+        return control->style()->subElementRect(element, &option, control);
+    };
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        return {box->text(), roomOf(QStyle::SE_CheckBoxContents, box->text())};
+    if (auto* radio = qobject_cast<QRadioButton*>(control))
+        return {radio->text(), roomOf(QStyle::SE_RadioButtonContents, radio->text())};
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        return {button->text(), roomOf(QStyle::SE_PushButtonContents, button->text())};
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return {label->text(), label->contentsRect()};
+    return {};
 }
 
 // Types any text, Cyrillic included, as key presses carrying that text.
@@ -337,6 +359,34 @@ private Q_SLOTS:
         click(form1->gen);
         QVERIFY2(fieldHoldsNameOf(RaceCode::Alliance, false), qPrintable(form1->name->text().left(80)));
         QCOMPARE(SelectedRace, RaceCode::Alliance);
+    }
+
+    // In the fonts at hand: with the fonts the package depends on alone, this
+    // is how an install without recommended packages looks.
+    void everyCaptionShowsWhole()
+    {
+        const std::pair<QWidget*, QPushButton*> windows[]
+            = {{form1, nullptr}, {aboutdialog, form1->About}, {Autors, form1->Avtor}};
+        QStringList cut;
+        for (const auto& [window, opener] : windows) {
+            if (opener != nullptr) {
+                click(opener);
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+            }
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                const auto [caption, room] = captionAndRoom(control);
+                if (caption.isEmpty())
+                    continue;
+                const QFontMetrics metrics(control->font());
+                const QRect shown(control->mapTo(window, room.topLeft()), room.size());
+                if (metrics.horizontalAdvance(caption) > room.width() || metrics.height() > room.height()
+                    || !window->rect().contains(shown))
+                    cut << caption + QStringLiteral(" in ") + QFontInfo(control->font()).family();
+            }
+            if (opener != nullptr)
+                window->close();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut: ") + cut.join(QStringLiteral(", "))));
     }
 
     void windowSizesAreAsDesigned()
