@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -287,6 +288,38 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("the box is %1 pixels wide").arg(seen.width)));
             QCOMPARE(form1->name->text(), QStringLiteral("своё имя"));
         }
+    }
+
+    void theWarningComesBackWhenMinimised()
+    {
+        // Minimises the box as a window manager may, then waits for it to
+        // come back before pressing its button; one that stays away is
+        // dismissed after a while, so that the test can fail.
+        bool minimised = false;
+        bool cameBack = false;
+        QElapsedTimer away;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            if (!minimised) {
+                box->showMinimized();
+                minimised = box->isMinimized();
+                away.start();
+                return;
+            }
+            cameBack = !box->isMinimized();
+            if (!cameBack && away.elapsed() < 3000)
+                return;
+            poll.stop();
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        });
+        poll.start();
+        click(form1->gen);
+        QVERIFY(minimised);
+        QVERIFY(cameBack);
     }
 
     void eachRaceGivesNamesOfItsRecipe_data()

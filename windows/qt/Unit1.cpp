@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include "DesignMetrics.h"
 #include "Unit2.h"
@@ -30,6 +31,27 @@ int widthForTitle(const QString& title)
     return Design::MessageBoxWidth(metrics.horizontalAdvance(title), metrics.height());
 }
 
+// A window manager such as openbox lets the user minimise even a modal box,
+// whatever its hints offer. The main window, which the box blocks, would then
+// look alive but ignore every click, and a click on it brings nothing back:
+// so the box comes back at once by itself.
+class ComesBackWhenMinimised final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && window->isMinimized())
+            QTimer::singleShot(0, window, [window] {
+                window->showNormal();
+                window->activateWindow();
+            });
+        return false;
+    }
+};
+
 // The design's simple message box: modal, centred on the screen, captioned
 // with the application's title, no icon and one "OK" button, and, as on
 // Windows, wide enough to show its whole caption.
@@ -37,6 +59,8 @@ void ShowMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    ComesBackWhenMinimised comesBack;
+    box.installEventFilter(&comesBack);
     // QMessageBox fixes its own size from its layout, so the width goes in as
     // an empty item across the layout's last row.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
