@@ -78,7 +78,6 @@ public:
         WaitForInputIdle(process_.hProcess, 10000);
         WaitUntil([this] { return (form1 = WindowOfClass(L"Tform1")) != nullptr && IsWindowVisible(form1); },
             20000);
-        application = WindowOfClass(L"TApplication");
         if (form1 != nullptr)
             SetForegroundWindow(form1);
         WaitUntil([this] { return GetForegroundWindow() == form1; });
@@ -175,7 +174,6 @@ public:
     }
 
     HWND form1 = nullptr;
-    HWND application = nullptr;
 
 private:
     PROCESS_INFORMATION process_{};
@@ -652,12 +650,13 @@ TEST_F(RealProgram, ADialogDisablesTheMainWindowUntilItCloses)
     CloseDialog(authors);
 }
 
-TEST_F(RealProgram, OneTaskbarButtonNamedSkaldrun)
+// The main window owns the button, so the taskbar's thumbnail shows it.
+TEST_F(RealProgram, OneTaskbarButtonTheMainWindows)
 {
     const std::vector<HWND> buttons = program().TaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun");
-    EXPECT_EQ(GetWindow(program().form1, GW_OWNER), buttons.front());
+    EXPECT_EQ(buttons.front(), program().form1);
+    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun V 1.0");
 }
 
 TEST_F(RealProgram, ASecondInstanceWorksOnItsOwn)

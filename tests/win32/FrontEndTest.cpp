@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "NameShapes.h"
 #include "Program.h"
 #include "Unit1.h"
@@ -227,7 +227,7 @@ protected:
 TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
 {
     EXPECT_EQ(TextOf(form1->Handle()), L"Skaldrun V 1.0");
-    EXPECT_EQ(TextOf(Application.Handle()), L"Skaldrun");
+    EXPECT_EQ(Application.Title(), L"Skaldrun");
     for (const Design::Control& button : RaceButtons())
         EXPECT_FALSE(Checked(form1->Control(button.name))) << button.name;
     EXPECT_FALSE(Checked(form1->nicc));
@@ -642,12 +642,15 @@ TEST_F(WindowsOnWin32, TheDisabledMainWindowIgnoresClicksAndKeys)
     Settle();
 }
 
-TEST_F(WindowsOnWin32, OneTaskbarButtonNamedWithTheApplicationTitle)
+// The main window owns the button, so the taskbar's thumbnail shows it and a
+// window manager under Wine has a window to give the button to.
+TEST_F(WindowsOnWin32, OneTaskbarButtonTheMainWindows)
 {
     const std::vector<HWND> buttons = TaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun");
-    EXPECT_EQ(GetWindow(form1->Handle(), GW_OWNER), buttons.front());
+    EXPECT_EQ(buttons.front(), form1->Handle());
+    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun V 1.0");
+    EXPECT_EQ(GetWindow(form1->Handle(), GW_OWNER), nullptr);
     EXPECT_EQ(GetWindow(aboutdialog->Handle(), GW_OWNER), form1->Handle());
     EXPECT_EQ(GetWindow(Autors->Handle(), GW_OWNER), form1->Handle());
 }
@@ -658,14 +661,15 @@ TEST_F(WindowsOnWin32, TheProgramMinimisesAsAWholeAndComesBack)
     ASSERT_TRUE(IsWindowVisible(Autors->Handle()));
     SendMessageW(Autors->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     Settle();
-    EXPECT_TRUE(IsIconic(Application.Handle()));
-    EXPECT_FALSE(IsWindowVisible(form1->Handle()));
+    const std::vector<HWND> buttons = TaskbarButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_TRUE(IsIconic(buttons.front()));
     EXPECT_FALSE(IsWindowVisible(Autors->Handle()));
 
     // As a click on the taskbar button does.
-    SendMessageW(Application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    SendMessageW(buttons.front(), WM_SYSCOMMAND, SC_RESTORE, 0);
     Settle();
-    EXPECT_FALSE(IsIconic(Application.Handle()));
+    EXPECT_FALSE(IsIconic(form1->Handle()));
     EXPECT_TRUE(IsWindowVisible(form1->Handle()));
     EXPECT_TRUE(IsWindowVisible(Autors->Handle()));
     EXPECT_FALSE(IsWindowEnabled(form1->Handle()));

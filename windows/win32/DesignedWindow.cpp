@@ -5,7 +5,7 @@
 #include <string>
 #include <windowsx.h>
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "Dpi.h"
 #include "Fonts.h"
 #include "Text.h"
@@ -21,6 +21,8 @@ namespace {
 // Control ids stay clear of IDOK and IDCANCEL, which the dialog manager sends
 // for Enter and Esc.
 constexpr int FirstControlId = 100;
+// Activation is handed on after the window's own activation has finished.
+constexpr UINT HandOnActivationMessage = WM_APP + 1;
 
 struct ControlClass {
     const wchar_t* name;
@@ -157,6 +159,7 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         HANDLE_MEMBER(WM_CLOSE, OnClose);
         HANDLE_MEMBER(WM_SYSCOMMAND, OnSysCommand);
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case HandOnActivationMessage: Application.ActivateProgram(); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -308,6 +311,12 @@ void DesignedWindow::OnActivate(UINT state, HWND, BOOL minimised)
             lastFocus_ = focus;
         return;
     }
+    // Brought forward, from the taskbar say, while a dialog or the warning
+    // box keeps it disabled.
+    if (!IsWindowEnabled(window_)) {
+        PostMessageW(window_, HandOnActivationMessage, 0, 0);
+        return;
+    }
     Application.NoteActive(window_);
     if (minimised)
         return;
@@ -352,10 +361,16 @@ HBRUSH DesignedWindow::OnControlColour(HDC dc, HWND control, int)
 
 void DesignedWindow::OnSysCommand(UINT command, int x, int y)
 {
-    // The program minimises as a whole, into its one taskbar button.
-    if ((command & 0xFFF0) == SC_MINIMIZE) {
-        Application.Minimise();
-        return;
+    // The program minimises as a whole into its one taskbar button, and
+    // comes back from it.
+    switch (command & 0xFFF0) {
+    case SC_MINIMIZE: Application.Minimise(); return;
+    case SC_RESTORE:
+        if (window_ == Application.MainWindow() && IsIconic(window_)) {
+            Application.Restore();
+            return;
+        }
+        break;
     }
     FORWARD_WM_SYSCOMMAND(window_, command, x, y, DefWindowProcW);
 }

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "Dpi.h"
 #include "Fonts.h"
 #include "Program.h"
@@ -13,7 +13,7 @@
 #include "Unit3.h"
 
 // COM for the accessibility annotations, the common controls, per-monitor
-// density, the window classes, and the application's window with its title.
+// density, the window classes, and the application's title.
 void InitialiseApplication(const char* title)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -24,8 +24,7 @@ void InitialiseApplication(const char* title)
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
     for (const wchar_t* className : {L"Tform1", L"Taboutdialog", L"TAutors"})
         DesignedWindow::RegisterClass(className, icon);
-    Application.Initialise(icon);
-    Application.SetTitle(Utf16(title).c_str());
+    Application.SetTitle(Utf16(title));
 }
 
 void CreateWindows()
@@ -37,7 +36,6 @@ void CreateWindows()
 
 void ShowMainWindow()
 {
-    Application.Show();
     form1->SetVisible(true);
 }
 
@@ -58,7 +56,6 @@ void DestroyWindows()
 
 void ShutDownApplication()
 {
-    Application.Destroy();
     FreeFonts();
     CoUninitialize();
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "Text.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -17,15 +17,13 @@ namespace {
 // makes it wide enough for its caption.
 void ShowMessage(const wchar_t* text)
 {
-    wchar_t title[64] = L"";
-    GetWindowTextW(Application.Handle(), title, static_cast<int>(std::size(title)));
-    MessageBoxW(form1->Handle(), text, title, MB_OK);
+    MessageBoxW(form1->Handle(), text, Application.Title().c_str(), MB_OK);
 }
 
 }  // namespace
 
 Tform1::Tform1()
-    : DesignedWindow(Design::Form1Design, L"Tform1", Application.Handle())
+    : DesignedWindow(Design::Form1Design, L"Tform1", nullptr)
 {
     // The main window's window is made at once, so it is the application's
     // first and main window; it is shown at start-up.
@@ -111,6 +109,12 @@ void Tform1::AboutClick()
 
 void Tform1::OnClose()
 {
+    // The taskbar's "Close window" reaches the main window even while a
+    // dialog keeps it disabled; then the dialog comes forward instead.
+    if (!IsWindowEnabled(Handle())) {
+        Application.ActivateProgram();
+        return;
+    }
     // Closing the main window ends the program; the windows are destroyed
     // after the message loop.
     PostQuitMessage(0);
