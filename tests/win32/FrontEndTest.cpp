@@ -546,6 +546,33 @@ TEST_F(WindowsOnWin32, FixedWindowsHoldTheirSizeAndTheAuthorsDialogResizes)
     EXPECT_EQ(resized.cy, 350);
 }
 
+// The design's constraints hold the size, so maximising only moves the window
+// into the corner of the screen, its frame beyond the edges, as on Windows.
+TEST_F(WindowsOnWin32, MaximisingMovesTheFixedMainWindowIntoTheCorner)
+{
+    SendMessageW(form1->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Settle();
+    EXPECT_TRUE(IsZoomed(form1->Handle()));
+    RECT outer;
+    GetWindowRect(form1->Handle(), &outer);
+    EXPECT_EQ(SizeOf(outer).cx, 394);
+    EXPECT_EQ(SizeOf(outer).cy, 324);
+    RECT client;
+    GetClientRect(form1->Handle(), &client);
+    const int frame = (SizeOf(outer).cx - client.right) / 2;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form1->Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    EXPECT_EQ(outer.left, monitor.rcWork.left - frame);
+    EXPECT_EQ(outer.top, monitor.rcWork.top - frame);
+
+    SendMessageW(form1->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Settle();
+    EXPECT_FALSE(IsZoomed(form1->Handle()));
+    GetWindowRect(form1->Handle(), &outer);
+    EXPECT_EQ(outer, (RECT{322, 212, 322 + 394, 212 + 324}));
+}
+
 struct DialogClosing {
     const char* dialog;
     const char* way;

@@ -54,6 +54,14 @@ shows_only() {  # shows_only WINDOW: of the program's managed windows, only WIND
     for window in $(managed); do viewable "$window" && shown+=("$window"); done
     [[ ${shown[*]} == "$1" ]]
 }
+# The size a window manager is told the window keeps, "WIDTHxHEIGHT" when
+# its least and its greatest are that.
+held_size() {
+    xprop -id "$1" WM_NORMAL_HINTS | awk '
+        /minimum size:/ {least = $(NF - 2) "x" $NF}
+        /maximum size:/ {most = $(NF - 2) "x" $NF}
+        END {if (least != "" && least == most) print least}'
+}
 box_shown() { xdotool search --onlyvisible --name '^Skaldrun$' >/dev/null; }
 not() { ! "$@"; }
 
@@ -65,6 +73,9 @@ sleep 0.5
 client=$(size_of "$main")
 place=$(place_of "$main")
 
+# What the design's outer size, 394 by 324, leaves inside the sizing frame
+# Wine draws at 96 dpi: 4 pixels each side and below, 23 above.
+check "its client area is the designed one, 386x297" test "$client" == 386x297
 check "the main window has the keyboard from the start" wait_until is_active "$main"
 # The focus starts on "Сгенерировать": Space presses it, with no race chosen.
 xdotool key space
@@ -101,13 +112,34 @@ if [[ -n $authors ]]; then
     check "and the main window has the keyboard again" wait_until is_active "$main"
 fi
 
+# The fixed main window, maximised by a double click on its title bar and
+# resized by openbox's Alt and right button drag: its frame keeps the size of
+# the client area, with no black around it.
+check "the window manager is told it keeps its size, $client" test "$(held_size "$main")" == "$client"
+frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
+xdotool mousemove --window "$frame" 150 8
+sleep 0.3
+xdotool click 1
+sleep 0.1
+xdotool click 1
+sleep 1
+check "a double click on the title bar leaves it at $client" test "$(size_of "$main")" == "$client"
+check "and leaves it unmaximised" not bash -c "xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED"
+xdotool mousemove --window "$main" 200 150
+sleep 0.2
+xdotool keydown alt mousedown 3 mousemove_relative 150 120 sleep 0.3 mouseup 3 keyup alt
+sleep 1
+check "a resize by Alt and drag leaves it at $client" test "$(size_of "$main")" == "$client"
+
 # The program ends when its main window closes.
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key alt+F4
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
     check "it ends when its main window closes" false
+    # Its Windows process lives in the prefix's server, not in wine's.
     kill "$pid"
+    wineserver -k
 fi
 wait "$pid" 2>/dev/null
 grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' -e 'apt-get install wine32' "$log"

@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "Dpi.h"
 #include "Fonts.h"
+#include "Host.h"
 #include "Text.h"
 
 // Hands a message to a member function through the cracker of <windowsx.h>.
@@ -50,6 +51,21 @@ ControlClass classOf(Design::Kind kind)
 bool isText(Design::Kind kind)
 {
     return kind == Design::Kind::Label || kind == Design::Kind::StaticText;
+}
+
+// The ordinary frame of a top-level window, with its sizing border, in which
+// the design measured the outer sizes. A window manager that draws the frame
+// learns from that border alone that it may resize the window: Wine tells it
+// a window's size is fixed, by minimum and maximum size hints, only for a
+// window without one. There a fixed window goes without, so that no window
+// manager stretches it into a black frame.
+constexpr DWORD DesignedStyle = WS_OVERLAPPEDWINDOW;
+
+DWORD styleOf(const Design::Window& design)
+{
+    if (design.sizing == Design::Sizing::Fixed && Host::WindowManagerDrawsFrames())
+        return DesignedStyle & ~WS_THICKFRAME;
+    return DesignedStyle;
 }
 
 bool sameParent(const Design::Control& a, const Design::Control& b)
@@ -96,7 +112,7 @@ void DesignedWindow::HandleNeeded()
 {
     if (window_ != nullptr)
         return;
-    CreateWindowExW(WS_EX_CONTROLPARENT, className_, Utf16(design_.caption).c_str(), WS_OVERLAPPEDWINDOW,
+    CreateWindowExW(WS_EX_CONTROLPARENT, className_, Utf16(design_.caption).c_str(), styleOf(design_),
         design_.outer.left, design_.outer.top, design_.outer.width, design_.outer.height, owner_, nullptr,
         GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
@@ -270,7 +286,20 @@ int DesignedWindow::IndexOfControl(HWND control) const
 
 SIZE DesignedWindow::OuterSize() const
 {
-    return {Dpi::Scale(design_.outer.width, dpi_), Dpi::Scale(design_.outer.height, dpi_)};
+    SIZE size{Dpi::Scale(design_.outer.width, dpi_), Dpi::Scale(design_.outer.height, dpi_)};
+    // A window without the sizing border is smaller by the border's width,
+    // so that its client area stays as designed. That happens under Wine
+    // alone, where every window has the system's density and frame metrics.
+    const DWORD style = styleOf(design_);
+    if (style != DesignedStyle) {
+        RECT designed{};
+        RECT actual{};
+        AdjustWindowRectEx(&designed, DesignedStyle, FALSE, 0);
+        AdjustWindowRectEx(&actual, style, FALSE, 0);
+        size.cx -= (designed.right - designed.left) - (actual.right - actual.left);
+        size.cy -= (designed.bottom - designed.top) - (actual.bottom - actual.top);
+    }
+    return size;
 }
 
 void DesignedWindow::MoveTabStopToChosen(int chosen)
