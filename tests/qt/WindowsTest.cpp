@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 
 #include "DesignMetrics.h"
 #include "NameShapes.h"
@@ -29,6 +30,27 @@
 #include "Unit3.h"
 
 namespace {
+
+// Takes a step every few milliseconds, from the event loop, until the step
+// says it is done: so a test sees and answers the windows that run an event
+// loop of their own, a modal box or a menu, while they are up.
+class Poll {
+public:
+    explicit Poll(std::function<bool()> step)
+        : step_(std::move(step))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (step_())
+                timer_.stop();
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<bool()> step_;
+    QTimer timer_;
+};
 
 // What a message box showed before the test dismissed it with its button.
 struct SeenMessageBox {
@@ -46,22 +68,14 @@ struct SeenMessageBox {
 // clicks its button, so a test can go on past the box's modal loop.
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher()
-    {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
-        poll_.start();
-    }
-
     const SeenMessageBox& seen() const { return seen_; }
 
 private:
-    void answer()
+    bool answer()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
-            return;
-        poll_.stop();
+            return false;
         seen_.seen = true;
         seen_.text = box->text();
         seen_.title = box->windowTitle();
@@ -72,10 +86,11 @@ private:
         seen_.width = box->width();
         seen_.screenCentre = box->screen()->availableGeometry().center();
         QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        return true;
     }
 
-    QTimer poll_;
     SeenMessageBox seen_;
+    Poll poll_{[this] { return answer(); }};
 };
 
 // Fails the test, and dismisses the box, if any message box shows up meanwhile.
@@ -94,33 +109,26 @@ private:
 // it.
 class PopupMenuReader {
 public:
-    PopupMenuReader()
-    {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { read(); });
-        poll_.start();
-    }
-
     const QStringList& entries() const { return entries_; }
     bool seen() const { return seen_; }
 
 private:
-    void read()
+    bool read()
     {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr || !menu->isVisible())
-            return;
-        poll_.stop();
+            return false;
         seen_ = true;
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
                 entries_ << action->text();
         menu->close();
+        return true;
     }
 
-    QTimer poll_;
     bool seen_ = false;
     QStringList entries_;
+    Poll poll_{[this] { return read(); }};
 };
 
 bool hasCyrillicLetter(const QString& text)
@@ -298,25 +306,22 @@ private Q_SLOTS:
         bool minimised = false;
         bool cameBack = false;
         QElapsedTimer away;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
+        const Poll poll([&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible())
-                return;
+                return false;
             if (!minimised) {
                 box->showMinimized();
                 minimised = box->isMinimized();
                 away.start();
-                return;
+                return false;
             }
             cameBack = !box->isMinimized();
             if (!cameBack && away.elapsed() < 3000)
-                return;
-            poll.stop();
+                return false;
             QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+            return true;
         });
-        poll.start();
         click(form1->gen);
         QVERIFY(minimised);
         QVERIFY(cameBack);

@@ -12,18 +12,7 @@ session=$(cat "$state_file")
 source "$session/env"
 export DISPLAY=$SKALDRUN_WINDOW_MANAGER_DISPLAY WINEPREFIX=$session/prefix-wm
 log=$(mktemp "$session/window-manager.XXXXXX")
-failures=0
-
-check() {  # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 wait_until() {  # wait_until COMMAND...: for up to five seconds
     for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
