@@ -8,6 +8,7 @@
 
 #include <windows.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TApplication {

@@ -1,7 +1,8 @@
 // What the About and Authors dialogs share: a top-level window owned by the
-// main window, so it stays above it and has no taskbar button, hidden rather
-// than destroyed when closed, and a FormClose handler that runs however the
-// user closes it: its button, the close box, Alt+F4 or the window menu.
+// window it is made for, the main window, so it stays above it and has no
+// taskbar button of its own; hidden rather than destroyed when closed; and a
+// FormClose handler that runs however the user closes it: its button, the
+// close box, Alt+F4 or the window menu.
 #pragma once
 
 #include "DesignedWindow.h"
