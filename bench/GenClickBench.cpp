@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "NameGenerator.h"
-#include "ProgramWindows.h"
+#include "Program.h"
 #include "Unit1.h"
 
 class GenClickBench : public QObject {
@@ -17,13 +17,17 @@ private Q_SLOTS:
     void initTestCase()
     {
         NameGenerator::SeedProgramRandomFromClock();
-        SetApplicationIdentity();
+        InitialiseApplication(ApplicationTitle);
         CreateWindows();
-        form1->show();
+        ShowMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form1));
     }
 
-    void cleanupTestCase() { DestroyWindows(); }
+    void cleanupTestCase()
+    {
+        DestroyWindows();
+        ShutDownApplication();
+    }
 
     void pressToName_data()
     {

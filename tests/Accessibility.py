@@ -3,8 +3,9 @@
 protocol Orca uses: the roles and names of the windows and their controls,
 a whole generation for each race through accessibility actions alone with
 the name read back through the Text interface, the warning box as an alert
-with its text, each dialog opened and closed through its button's action,
-and focus changes by Tab reported on the bus.
+with its text, the name field's own menu in Russian, each dialog opened and
+closed through its button's action, and focus changes by Tab reported on
+the bus.
 
 Usage: Accessibility.py NAME_CHECK MAIN_WINDOW_X_ID
 Run by Accessibility.sh, which starts the bus, the X server and the program.
@@ -166,6 +167,24 @@ for code, race in [(4, "Нежить"), (1, "Альянс"), (3, "Орда"), (2
         name = text_of(field)
         made = subprocess.run([name_check, str(code), "1" if wanted else "0", name]).returncode == 0
         check(made, f"{race}{' with a nickname' if wanted else ''}: the field reads '{name}'")
+
+# The field's own menu, from a real right click, speaks Russian like the rest.
+# A screen reader meets a popup menu through the focus on its entries.
+focused_items = []
+on_item = lambda event: focused_items.append(event.source) \
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_MENU_ITEM else None
+pyatspi.Registry.registerEventListener(on_item, "object:state-changed:focused")
+subprocess.run(["xdotool", "mousemove", "--window", main_window, "184", "258", "click", "3"], check=True)
+pump(0.3)
+subprocess.run(["xdotool", "key", "Down"], check=True)
+check(wait_for(lambda: focused_items, 5) is not None, "a right click on the field opens its menu")
+pyatspi.Registry.deregisterEventListener(on_item, "object:state-changed:focused")
+if focused_items:
+    entries = [child.name for child in children(focused_items[0].parent) if child.getRole() == pyatspi.ROLE_MENU_ITEM]
+    russian = [entry for entry in entries if any("а" <= letter <= "я" or letter == "ё" for letter in entry.lower())]
+    check(len(entries) >= 5 and russian == entries, f"the field's menu reads in Russian: {entries}")
+subprocess.run(["xdotool", "key", "Escape"], check=True)
+pump(0.3)
 
 # Each dialog, opened and closed through its buttons' actions.
 for opener, caption, labels in [

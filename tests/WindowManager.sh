@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The real program under a window manager (openbox), as a desktop runs it:
 # each dialog is a dialog to the window manager, transient for the main
-# window, so it is kept above it and taskbars show the program once.
+# window, so it is kept above it and taskbars show the program once; and the
+# warning box, minimised, comes back.
 # Usage: WindowManager.sh SKALDRUN
 set -euo pipefail
 program=$1
 
 source "$(dirname "$0")/PrivateXServer.sh"
 start_x_server
-openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
+# The configuration openbox comes with, as its users have it.
+openbox --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
 watched_pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 
@@ -37,4 +39,26 @@ check_dialog() {  # check_dialog TITLE X Y OK_X OK_Y: the opener's and Ок's pl
 }
 check_dialog 'Авторы' 32 12 141 212
 check_dialog 'О программе' 109 12 133 196
-echo "2 passed, 0 failed"
+
+viewable() { xwininfo -id "$1" | grep -q 'IsViewable'; }
+
+# Openbox lets the user minimise even the modal warning box, which would leave
+# the main window blocked with nothing to show for it: the box comes back by
+# itself, and takes the keys.
+xdotool mousemove --window "$main" 180 208 click 1
+box=$(wait_for_window '^Skaldrun$')
+sleep 0.3
+xprop -id "$box" -spy _NET_WM_STATE >"$work/box-states" 2>/dev/null &
+watched_pids+=($!)
+for _ in $(seq 50); do [[ -s $work/box-states ]] && break; sleep 0.05; done
+xdotool windowminimize "$box"
+for _ in $(seq 50); do grep -q _NET_WM_STATE_HIDDEN "$work/box-states" && break; sleep 0.1; done
+grep -q _NET_WM_STATE_HIDDEN "$work/box-states" || fail "openbox did not minimise the warning"
+back() { [[ $(tail -n 1 "$work/box-states") != *_NET_WM_STATE_HIDDEN* ]] && viewable "$box"; }
+for _ in $(seq 50); do back && break; sleep 0.1; done
+back || fail "the minimised warning did not come back: $(tail -n 1 "$work/box-states")"
+xdotool key Return
+for _ in $(seq 50); do viewable "$box" || break; sleep 0.1; done
+! viewable "$box" || fail "Return did not reach the warning that came back"
+echo "the minimised warning comes back by itself, and takes the keys"
+echo "3 passed, 0 failed"

@@ -2,14 +2,14 @@
 
 RaceCode SelectedRace = RaceCode::None;
 
-int RunProgram(FrontEnd& frontEnd)
+int RunProgram()
 {
     NameGenerator::SeedProgramRandomFromClock();
-    frontEnd.InitialiseApplication(ApplicationTitle);
-    frontEnd.CreateMainWindow();
-    frontEnd.CreateAboutDialog();
-    frontEnd.CreateAuthorsDialog();
-    const int status = frontEnd.ShowMainWindowAndRun();
-    frontEnd.DestroyWindows();
+    InitialiseApplication(ApplicationTitle);
+    CreateWindows();
+    ShowMainWindow();
+    const int status = RunMessageLoop();
+    DestroyWindows();
+    ShutDownApplication();
     return status;
 }

@@ -1,30 +1,30 @@
-// What both front ends share beyond the window designs: the program's title,
-// the race the user chose, and the order of start-up.
+// What the front ends share beyond the window designs: the program's title,
+// the race the user chose, and start-up and shut-down in the design's order.
 #pragma once
 
 #include "NameGenerator.h"
 
-// Names the program's taskbar button and captions its message box.
+// Names the program to the desktop and captions its message box.
 inline constexpr const char* ApplicationTitle = "Skaldrun";
 
-// The race the radio buttons chose; None until the user picks one, and
-// nothing sets it back.
+// The race the radio buttons chose: None until the user picks one, and no
+// control sets it back. A new main window starts with none chosen, as the
+// tests make one for each case.
 extern RaceCode SelectedRace;
 
-// One toolkit's way of taking each step of start-up and shut-down.
-class FrontEnd {
-public:
-    virtual ~FrontEnd() = default;
-    virtual void InitialiseApplication(const char* title) = 0;
-    virtual void CreateMainWindow() = 0;  // form1
-    virtual void CreateAboutDialog() = 0;  // aboutdialog, hidden
-    virtual void CreateAuthorsDialog() = 0;  // Autors, hidden
-    // Shows the main window and runs the message loop until it closes.
-    virtual int ShowMainWindowAndRun() = 0;
-    virtual void DestroyWindows() = 0;
-};
+// The steps of start-up and shut-down, which each front end defines in its
+// ProgramWindows.cpp. RunProgram takes all of them in this order; the tests
+// and the benchmarks take the same steps, but make and destroy the windows
+// once for each case and run the messages themselves.
+void InitialiseApplication(const char* title);
+// form1, which becomes the main window, then aboutdialog and Autors, hidden.
+void CreateWindows();
+void ShowMainWindow();
+// Until the main window closes; gives the program's exit status.
+int RunMessageLoop();
+void DestroyWindows();
+void ShutDownApplication();
 
-// Seeds the random source from the clock, titles the application, creates the
-// main window, then the About and Authors dialogs, and runs until the main
-// window closes. Nothing is read at start or saved at the end.
-int RunProgram(FrontEnd& frontEnd);
+// Seeds the random source from the clock, then takes every step above.
+// Nothing is read at start or saved at the end.
+int RunProgram();

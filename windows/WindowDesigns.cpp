@@ -1,6 +1,7 @@
 #include "WindowDesigns.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "BuildSettings.h"
 
@@ -10,17 +11,28 @@ namespace {
 
 // The main window. The radio buttons count inside GroupBox1.
 constexpr Control Form1Controls[] = {
-    // name, kind, position and size, caption, font, tab order, parent
+    // name, kind, position and size, caption, font, tab order, parent, race
     {"Avtor", Kind::Button, {0, 2, 65, 22}, "Авторы", &Arial13, 5},
     {"About", Kind::Button, {65, 2, 89, 22}, "О программе", &Arial13, 4},
-    {"GroupBox1", Kind::GroupBox, {8, 48, 369, 105}, "", nullptr, 3, nullptr, TextColour::WindowText, "Раса"},
-    {"human", Kind::RadioButton, {24, 16, 73, 17}, "Альянс", &Arial13, 0, "GroupBox1"},
-    {"nightelfes", Kind::RadioButton, {240, 72, 113, 17}, "Ночные эльфы", &Arial13, 1, "GroupBox1"},
-    {"orcs", Kind::RadioButton, {24, 64, 57, 17}, "Орда", &Arial13, 2, "GroupBox1"},
-    {"undead", Kind::RadioButton, {240, 16, 73, 17}, "Нежить", &Arial13, 3, "GroupBox1"},
+    {.name = "GroupBox1",
+        .kind = Kind::GroupBox,
+        .rect = {8, 48, 369, 105},
+        .caption = "",
+        .tabOrder = 3,
+        .accessibleName = "Раса"},
+    {"human", Kind::RadioButton, {24, 16, 73, 17}, "Альянс", &Arial13, 0, "GroupBox1", RaceCode::Alliance},
+    {"nightelfes", Kind::RadioButton, {240, 72, 113, 17}, "Ночные эльфы", &Arial13, 1, "GroupBox1",
+        RaceCode::NightElves},
+    {"orcs", Kind::RadioButton, {24, 64, 57, 17}, "Орда", &Arial13, 2, "GroupBox1", RaceCode::Horde},
+    {"undead", Kind::RadioButton, {240, 16, 73, 17}, "Нежить", &Arial13, 3, "GroupBox1", RaceCode::Undead},
     {"nicc", Kind::CheckBox, {120, 160, 129, 25}, "Добавить прозвище", nullptr, 2},
     {"gen", Kind::Button, {128, 192, 105, 33}, "Сгенерировать", &Arial13, 0},
-    {"name", Kind::Edit, {104, 248, 161, 21}, "", nullptr, 1, nullptr, TextColour::WindowText, "Имя героя"},
+    {.name = "name",
+        .kind = Kind::Edit,
+        .rect = {104, 248, 161, 21},
+        .caption = "",
+        .tabOrder = 1,
+        .accessibleName = "Имя героя"},
 };
 
 constexpr Control AboutdialogControls[] = {
@@ -42,8 +54,12 @@ constexpr Control AboutdialogControls[] = {
 constexpr Control AutorsControls[] = {
     {"Label1", Kind::Label, {48, 8, 218, 31}, "Skaldrun V 1.0", &Roman27},
     {"Label2", Kind::Label, {8, 56, 54, 21}, "Автор:", &TimesNewRoman19},
-    {"Label3", Kind::Label, {72, 56, 71, 21}, SKALDRUN_AUTHOR, &TimesNewRoman19, NoTabOrder, nullptr,
-        TextColour::Olive},
+    {.name = "Label3",
+        .kind = Kind::Label,
+        .rect = {72, 56, 71, 21},
+        .caption = SKALDRUN_AUTHOR,
+        .font = &TimesNewRoman19,
+        .colour = TextColour::Olive},
     {"Label4", Kind::Label, {8, 80, 168, 19}, "E-mail: " SKALDRUN_EMAIL, &TimesNewRoman16},
     {"Label5", Kind::Label, {8, 104, 206, 16}, "Сайт: " SKALDRUN_WEBSITE, &MsSansSerif13},
     {"BitBtn1", Kind::Button, {104, 200, 75, 25}, "Ок", &MsSansSerif16, 0},
@@ -87,6 +103,14 @@ int IndexOf(const Window& window, std::string_view name)
         if (isNamed(window.controls[index].name, name))
             return index;
     return -1;
+}
+
+const Control& ControlNamed(const Window& window, std::string_view name)
+{
+    const int index = IndexOf(window, name);
+    if (index < 0)
+        std::abort();
+    return window.controls[index];
 }
 
 std::vector<int> TabSequence(const Window& window)

@@ -1,13 +1,16 @@
 // The three windows as they were designed: every control with its kind,
 // place, caption, font and tab order, in the figures of the design (pixels at
-// 96 dots per inch, fonts by character height, windows by outer size). Both
-// front ends build their windows from these tables and nothing else, so a
-// caption or a rect is changed here once.
+// 96 dots per inch, fonts by character height, windows by outer size), and
+// the warning box. Every front end builds its windows from these tables and
+// nothing else, so a caption or a rect is changed here once. Plain constant
+// data, so that a program can also write them out for a page at build time.
 #pragma once
 
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "NameGenerator.h"
 
 namespace Design {
 
@@ -53,6 +56,15 @@ enum class Kind { Button, GroupBox, RadioButton, CheckBox, Edit, Label, StaticTe
 
 enum class TextColour { WindowText, Olive };
 
+// The one fixed colour of the designs; the window text and the button face
+// follow the desktop's colours.
+struct Colour {
+    unsigned char red;
+    unsigned char green;
+    unsigned char blue;
+};
+inline constexpr Colour clOlive{0x80, 0x80, 0x00};
+
 inline constexpr int NoTabOrder = -1;
 
 struct Control {
@@ -63,6 +75,7 @@ struct Control {
     const Font* font = nullptr;  // nullptr: the window's font
     int tabOrder = NoTabOrder;  // among the controls of the same parent
     const char* parent = nullptr;  // nullptr: the window itself
+    RaceCode race = RaceCode::None;  // what choosing a radio button selects
     TextColour colour = TextColour::WindowText;
     // What a screen reader calls a control that has no caption to read.
     const char* accessibleName = nullptr;
@@ -92,6 +105,8 @@ extern const Window AutorsDesign;
 
 // The index of a control in its window's table, or -1.
 int IndexOf(const Window& window, std::string_view name);
+// The control of that name, which the window must have.
+const Control& ControlNamed(const Window& window, std::string_view name);
 
 // Every control, in the order the keyboard visits them: the window's own
 // controls by tab order, each container followed at once by its children in
@@ -100,5 +115,21 @@ std::vector<int> TabSequence(const Window& window);
 
 // A rect in the window's client area, whatever its control's parent.
 Rect ClientRect(const Window& window, int index);
+
+// What the simple message box says when "Сгенерировать" is pressed before a
+// race is chosen. It is captioned with the application's title.
+inline constexpr const char* NoRaceWarning = "Укажите рассу!";
+
+// Windows makes a message box wide enough for its whole caption. Where a
+// toolkit leaves that to the program, the box is made this wide: the caption
+// in the bold title font, beside the frame's icon and its three buttons, each
+// as wide as the title bar is high, which is the title font's line and a
+// padding.
+inline constexpr int TitleBarBoxes = 4;
+inline constexpr int TitleBarPadding = 8;
+constexpr int MessageBoxWidth(int captionWidth, int titleLineHeight)
+{
+    return captionWidth + TitleBarBoxes * (titleLineHeight + TitleBarPadding);
+}
 
 }  // namespace Design

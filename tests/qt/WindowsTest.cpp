@@ -5,25 +5,52 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 
+#include "DesignMetrics.h"
 #include "NameShapes.h"
-#include "ProgramWindows.h"
+#include "Program.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 namespace {
+
+// Takes a step every few milliseconds, from the event loop, until the step
+// says it is done: so a test sees and answers the windows that run an event
+// loop of their own, a modal box or a menu, while they are up.
+class Poll {
+public:
+    explicit Poll(std::function<bool()> step)
+        : step_(std::move(step))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (step_())
+                timer_.stop();
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<bool()> step_;
+    QTimer timer_;
+};
 
 // What a message box showed before the test dismissed it with its button.
 struct SeenMessageBox {
@@ -41,22 +68,14 @@ struct SeenMessageBox {
 // clicks its button, so a test can go on past the box's modal loop.
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher()
-    {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
-        poll_.start();
-    }
-
     const SeenMessageBox& seen() const { return seen_; }
 
 private:
-    void answer()
+    bool answer()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
-            return;
-        poll_.stop();
+            return false;
         seen_.seen = true;
         seen_.text = box->text();
         seen_.title = box->windowTitle();
@@ -67,10 +86,11 @@ private:
         seen_.width = box->width();
         seen_.screenCentre = box->screen()->availableGeometry().center();
         QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        return true;
     }
 
-    QTimer poll_;
     SeenMessageBox seen_;
+    Poll poll_{[this] { return answer(); }};
 };
 
 // Fails the test, and dismisses the box, if any message box shows up meanwhile.
@@ -84,6 +104,59 @@ public:
 private:
     MessageBoxWatcher watcher_;
 };
+
+// Reads the entries of the popup menu that a right click opens, then closes
+// it.
+class PopupMenuReader {
+public:
+    const QStringList& entries() const { return entries_; }
+    bool seen() const { return seen_; }
+
+private:
+    bool read()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible())
+            return false;
+        seen_ = true;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries_ << action->text();
+        menu->close();
+        return true;
+    }
+
+    bool seen_ = false;
+    QStringList entries_;
+    Poll poll_{[this] { return read(); }};
+};
+
+bool hasCyrillicLetter(const QString& text)
+{
+    return std::any_of(
+        text.begin(), text.end(), [](QChar letter) { return letter.script() == QChar::Script_Cyrillic; });
+}
+
+// The caption of a control, and the rect the style leaves it inside the
+// control; empty for a control without one.
+std::pair<QString, QRect> captionAndRoom(QWidget* control)
+{
+    auto roomOf = [control](QStyle::SubElement element, const QString& text) {
+        QStyleOptionButton option;
+        option.initFrom(control);
+        option.text = text;
+        return control->style()->subElementRect(element, &option, control);
+    };
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        return {box->text(), roomOf(QStyle::SE_CheckBoxContents, box->text())};
+    if (auto* radio = qobject_cast<QRadioButton*>(control))
+        return {radio->text(), roomOf(QStyle::SE_RadioButtonContents, radio->text())};
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        return {button->text(), roomOf(QStyle::SE_PushButtonContents, button->text())};
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return {label->text(), label->contentsRect()};
+    return {};
+}
 
 // Types any text, Cyrillic included, as key presses carrying that text.
 void type(QWidget* widget, const QString& text)
@@ -99,15 +172,13 @@ void click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+// The race the design's radio button of that caption chooses.
 RaceCode raceOf(const QString& caption)
 {
-    if (caption == QStringLiteral("Альянс"))
-        return RaceCode::Alliance;
-    if (caption == QStringLiteral("Ночные эльфы"))
-        return RaceCode::NightElves;
-    if (caption == QStringLiteral("Орда"))
-        return RaceCode::Horde;
-    return RaceCode::Undead;
+    for (const Design::Control& control : Design::Form1Design.controls)
+        if (control.kind == Design::Kind::RadioButton && Design::text(control.caption) == caption)
+            return control.race;
+    return RaceCode::None;
 }
 
 bool fieldHoldsNameOf(RaceCode race, bool nicknameWanted)
@@ -131,14 +202,17 @@ class WindowsTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        NameGenerator::SeedProgramRandomFromClock();
-        SetApplicationIdentity();
+        // The same names every run, so a failure shows again.
+        NameGenerator::SeedProgramRandom(20071014);
+        InitialiseApplication(ApplicationTitle);
     }
+
+    void cleanupTestCase() { ShutDownApplication(); }
 
     void init()
     {
         CreateWindows();
-        form1->show();
+        ShowMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1));
     }
 
@@ -206,31 +280,62 @@ private Q_SLOTS:
                 click(form1->gen);
             }
             QTRY_VERIFY(seen.seen);
-            QCOMPARE(seen.text, QStringLiteral("Укажите рассу!"));
+            QCOMPARE(seen.text, Design::text(Design::NoRaceWarning));
             QCOMPARE(seen.title, QStringLiteral("Skaldrun"));
             QCOMPARE(seen.icon, QMessageBox::NoIcon);
             QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
             QVERIFY2(
                 (seen.centre - seen.screenCentre).manhattanLength() <= 4, "the box is centred on the screen");
             // Room for the caption in a bold title font beside the frame's
-            // icon and its three buttons, at least a line high each.
+            // icon and its three buttons.
             QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
             titleFont.setBold(true);
             const QFontMetrics title(titleFont);
-            QVERIFY2(seen.width >= title.horizontalAdvance(seen.title) + 4 * title.height(),
+            QVERIFY2(
+                seen.width >= Design::MessageBoxWidth(title.horizontalAdvance(seen.title), title.height()),
                 qPrintable(QStringLiteral("the box is %1 pixels wide").arg(seen.width)));
             QCOMPARE(form1->name->text(), QStringLiteral("своё имя"));
         }
+    }
+
+    void theWarningComesBackWhenMinimised()
+    {
+        // Minimises the box as a window manager may, then waits for it to
+        // come back before pressing its button; one that stays away is
+        // dismissed after a while, so that the test can fail.
+        bool minimised = false;
+        bool cameBack = false;
+        QElapsedTimer away;
+        const Poll poll([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return false;
+            if (!minimised) {
+                box->showMinimized();
+                minimised = box->isMinimized();
+                away.start();
+                return false;
+            }
+            cameBack = !box->isMinimized();
+            if (!cameBack && away.elapsed() < 3000)
+                return false;
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+            return true;
+        });
+        click(form1->gen);
+        QVERIFY(minimised);
+        QVERIFY(cameBack);
     }
 
     void eachRaceGivesNamesOfItsRecipe_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("nickname");
-        for (const char* race : {"Альянс", "Ночные эльфы", "Орда", "Нежить"}) {
-            const QString caption = QString::fromUtf8(race);
-            QTest::addRow("%s", race) << caption << false;
-            QTest::addRow("%s with nickname", race) << caption << true;
+        for (const Design::Control& control : Design::Form1Design.controls) {
+            if (control.kind != Design::Kind::RadioButton)
+                continue;
+            QTest::addRow("%s", control.name) << Design::text(control.caption) << false;
+            QTest::addRow("%s with nickname", control.name) << Design::text(control.caption) << true;
         }
     }
 
@@ -292,6 +397,34 @@ private Q_SLOTS:
         click(form1->gen);
         QVERIFY2(fieldHoldsNameOf(RaceCode::Alliance, false), qPrintable(form1->name->text().left(80)));
         QCOMPARE(SelectedRace, RaceCode::Alliance);
+    }
+
+    // In the fonts at hand: with the fonts the package depends on alone, this
+    // is how an install without recommended packages looks.
+    void everyCaptionShowsWhole()
+    {
+        const std::pair<QWidget*, QPushButton*> windows[]
+            = {{form1, nullptr}, {aboutdialog, form1->About}, {Autors, form1->Avtor}};
+        QStringList cut;
+        for (const auto& [window, opener] : windows) {
+            if (opener != nullptr) {
+                click(opener);
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+            }
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                const auto [caption, room] = captionAndRoom(control);
+                if (caption.isEmpty())
+                    continue;
+                const QFontMetrics metrics(control->font());
+                const QRect shown(control->mapTo(window, room.topLeft()), room.size());
+                if (metrics.horizontalAdvance(caption) > room.width() || metrics.height() > room.height()
+                    || !window->rect().contains(shown))
+                    cut << caption + QStringLiteral(" in ") + QFontInfo(control->font()).family();
+            }
+            if (opener != nullptr)
+                window->close();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut: ") + cut.join(QStringLiteral(", "))));
     }
 
     void windowSizesAreAsDesigned()
@@ -509,6 +642,23 @@ private Q_SLOTS:
         QVERIFY2(reached->isChecked(), qPrintable(reached->text()));
         QCOMPARE(SelectedRace, raceOf(reached->text()));
         QVERIFY2(form1->name->text().isEmpty(), "choosing a race does not generate");
+    }
+
+    void theFieldsOwnMenuIsInRussian()
+    {
+        click(form1->human);
+        click(form1->gen);
+        PopupMenuReader menu;
+        // What a right click on the field becomes.
+        const QPoint inside = form1->name->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form1->name->mapToGlobal(inside));
+        QApplication::sendEvent(form1->name, &event);
+        QTRY_VERIFY(menu.seen());
+        // Undo, Redo, Cut, Copy, Paste, Delete and Select All, in the field's
+        // state: at least those that apply to a name.
+        QVERIFY2(menu.entries().size() >= 5, qPrintable(menu.entries().join(QStringLiteral(", "))));
+        for (const QString& entry : menu.entries())
+            QVERIFY2(hasCyrillicLetter(entry), qPrintable(entry));
     }
 
     void windowsTellScreenReadersWhatTheyAre()

@@ -38,7 +38,11 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds
     while (!condition()) {
         if (GetTickCount() - start > timeoutMilliseconds)
             return false;
-        Sleep(10);
+        // A window the driver shows itself answers meanwhile.
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
     return true;
 }
@@ -74,7 +78,6 @@ public:
         WaitForInputIdle(process_.hProcess, 10000);
         WaitUntil([this] { return (form1 = WindowOfClass(L"Tform1")) != nullptr && IsWindowVisible(form1); },
             20000);
-        application = WindowOfClass(L"TApplication");
         if (form1 != nullptr)
             SetForegroundWindow(form1);
         WaitUntil([this] { return GetForegroundWindow() == form1; });
@@ -140,6 +143,16 @@ public:
         return status;
     }
 
+    // The windows that have a button on the taskbar.
+    std::vector<HWND> TaskbarButtons() const
+    {
+        std::vector<HWND> buttons;
+        for (HWND window : TopLevelWindows())
+            if (HasTaskbarButton(window))
+                buttons.push_back(window);
+        return buttons;
+    }
+
     // The dialogs' windows, once they have been opened: like the design's
     // toolkit, the program makes a dialog's window when it is first needed.
     HWND About() const { return WindowOfClass(L"Taboutdialog"); }
@@ -161,7 +174,6 @@ public:
     }
 
     HWND form1 = nullptr;
-    HWND application = nullptr;
 
 private:
     PROCESS_INFORMATION process_{};
@@ -171,8 +183,33 @@ private:
 // handled.
 void Settle()
 {
-    Sleep(150);
+    WaitUntil([] { return false; }, 150);
 }
+
+// A window of another program, which the user switches to and away from.
+class OtherProgram {
+public:
+    OtherProgram()
+    {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        windowClass.lpszClassName = L"OtherProgram";
+        RegisterClassExW(&windowClass);
+        window_ = CreateWindowExW(0, L"OtherProgram", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+            600, 400, 300, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
+    }
+    ~OtherProgram() { DestroyWindow(window_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    HWND Window() const { return window_; }
+
+private:
+    HWND window_ = nullptr;
+};
 
 void Click(HWND control)
 {
@@ -194,11 +231,10 @@ HWND MessageBoxOf(const Program& program)
     return nullptr;
 }
 
-// The width of a text in a font like the design's, at the session's density.
-int TextWidth(const std::wstring& text, const Design::Font& font)
+// A font like the design's, at the session's density.
+HFONT CreateDesignFont(const Design::Font& font)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HFONT made = CreateFontW(-Scale(font.height), 0, 0, 0,
+    return CreateFontW(-Scale(font.height), 0, 0, 0,
         font.weight == Design::Weight::Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
         font.charset == Design::Charset::Russian   ? RUSSIAN_CHARSET
             : font.charset == Design::Charset::Oem ? OEM_CHARSET
@@ -206,6 +242,13 @@ int TextWidth(const std::wstring& text, const Design::Font& font)
         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
         DEFAULT_PITCH | (font.generic == Design::Generic::Serif ? FF_ROMAN : FF_SWISS),
         Utf16(font.face).c_str());
+}
+
+// The width of a text in a font like the design's, at the session's density.
+int TextWidth(const std::wstring& text, const Design::Font& font)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT made = CreateDesignFont(font);
     const HGDIOBJ previous = SelectObject(dc, made);
     RECT extent{};
     DrawTextW(
@@ -214,6 +257,76 @@ int TextWidth(const std::wstring& text, const Design::Font& font)
     DeleteObject(made);
     DeleteDC(dc);
     return extent.right - extent.left;
+}
+
+// A picture of SIZE pixels, row by row from the top, as 0x00RRGGBB.
+class Picture {
+public:
+    explicit Picture(SIZE size)
+        : size_(size)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = size.cx;
+        info.bmiHeader.biHeight = -size.cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_
+            = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
+        previous_ = SelectObject(dc_, bitmap_);
+    }
+    ~Picture()
+    {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    HDC Dc() const { return dc_; }
+    SIZE Size() const { return size_; }
+    // How bright a pixel is, 0 to 255.
+    int Brightness(int x, int y) const
+    {
+        GdiFlush();
+        const DWORD pixel = pixels_[y * size_.cx + x];
+        return static_cast<int>((pixel >> 16 & 0xFF) * 3 + (pixel >> 8 & 0xFF) * 6 + (pixel & 0xFF)) / 10;
+    }
+
+private:
+    SIZE size_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    DWORD* pixels_ = nullptr;
+};
+
+// What the screen shows of a window, as a user sees it.
+void CaptureScreen(HWND window, Picture& picture)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    HDC screen = GetDC(nullptr);
+    BitBlt(picture.Dc(), 0, 0, picture.Size().cx, picture.Size().cy, screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+}
+
+// A text as a static text control of the design's font draws it, whole, on
+// the button face.
+void DrawWhole(const std::wstring& text, const Design::Font& font, COLORREF colour, Picture& picture)
+{
+    RECT rect{0, 0, picture.Size().cx, picture.Size().cy};
+    FillRect(picture.Dc(), &rect, GetSysColorBrush(COLOR_BTNFACE));
+    HFONT made = CreateDesignFont(font);
+    const HGDIOBJ previous = SelectObject(picture.Dc(), made);
+    SetTextColor(picture.Dc(), colour);
+    SetBkMode(picture.Dc(), TRANSPARENT);
+    DrawTextW(picture.Dc(), text.c_str(), static_cast<int>(text.size()), &rect,
+        DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(picture.Dc(), previous);
+    DeleteObject(made);
 }
 
 // The middle of a window's close box: from the title bar's own account where
@@ -373,7 +486,7 @@ TEST_F(RealProgram, TheWarningIsAModalBoxOfItsOwn)
                 text = TextOf(child);
         }
     }
-    EXPECT_EQ(text, L"Укажите рассу!");
+    EXPECT_EQ(Utf8(text), Design::NoRaceWarning);
     EXPECT_EQ(buttons, std::vector<std::wstring>{L"OK"});
 
     RECT rect;
@@ -403,17 +516,83 @@ TEST_F(RealProgram, TheWarningIsAModalBoxOfItsOwn)
     EXPECT_EQ(program().Field(), "") << "the field keeps what it held";
 }
 
+// The warning is up; the user switches to another program and comes back
+// through Skaldrun's taskbar button, which brings its window to the front.
+TEST_F(RealProgram, TheWarningTakesTheKeysAgainAfterASwitchThroughTheTaskbar)
+{
+    Click(program().MainControl("gen"));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxOf(program())) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }));
+    {
+        OtherProgram other;
+        SetForegroundWindow(other.Window());
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.Window(); }));
+
+        const std::vector<HWND> buttons = program().TaskbarButtons();
+        ASSERT_EQ(buttons.size(), 1u);
+        SetForegroundWindow(buttons.front());
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }))
+            << "the foreground is " << Utf8(ClassOf(GetForegroundWindow())) << " \""
+            << Utf8(TextOf(GetForegroundWindow())) << "\"";
+    }
+    Key(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }))
+        << "Return reached the box";
+    EXPECT_TRUE(IsWindowEnabled(program().form1));
+}
+
+// Each text of the dialogs shows every pixel of its letters, although the
+// design lets the rects of the About dialog's lines overlap.
+TEST_F(RealProgram, EveryTextIsDrawnWhole)
+{
+    for (const Design::Window* design : {&Design::AboutdialogDesign, &Design::AutorsDesign}) {
+        HWND window = Show(program(), *design);
+        ASSERT_NE(window, nullptr) << design->name;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 2000, &ignored);
+        Settle();
+        for (const Design::Control& control : design->controls) {
+            if (control.kind != Design::Kind::Label && control.kind != Design::Kind::StaticText)
+                continue;
+            SCOPED_TRACE(std::string(design->name) + "." + control.name);
+            HWND shown = Program::Control(window, *design, control.name);
+            RECT rect;
+            GetWindowRect(shown, &rect);
+            Picture whole(SizeOf(rect));
+            DrawWhole(TextOf(shown), control.font != nullptr ? *control.font : design->font,
+                control.colour == Design::TextColour::Olive
+                    ? RGB(Design::clOlive.red, Design::clOlive.green, Design::clOlive.blue)
+                    : GetSysColor(COLOR_WINDOWTEXT),
+                whole);
+            Picture seen(SizeOf(rect));
+            CaptureScreen(shown, seen);
+            // Where the letters leave a pixel dark, the screen has it at least
+            // as dark; what another text draws there too may darken it more.
+            const int face = whole.Brightness(0, 0);
+            int letters = 0;
+            int missing = 0;
+            for (int y = 0; y < seen.Size().cy; ++y)
+                for (int x = 0; x < seen.Size().cx; ++x) {
+                    if (whole.Brightness(x, y) > face - 64)
+                        continue;
+                    ++letters;
+                    if (seen.Brightness(x, y) > whole.Brightness(x, y) + 48)
+                        ++missing;
+                }
+            EXPECT_GT(letters, 0);
+            EXPECT_EQ(missing, 0) << "of " << letters << " pixels of the letters";
+        }
+        CloseDialog(window);
+    }
+}
+
 TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
 {
-    const std::pair<const char*, RaceCode> races[] = {
-        {"orcs", RaceCode::Horde},
-        {"human", RaceCode::Alliance},
-        {"undead", RaceCode::Undead},
-        {"nightelfes", RaceCode::NightElves},
-    };
     bool nickname = false;
-    for (const auto& [button, race] : races) {
+    for (const char* button : {"orcs", "human", "undead", "nightelfes"}) {
         SCOPED_TRACE(button);
+        const RaceCode race = Design::ControlNamed(Design::Form1Design, button).race;
         Click(program().MainControl(button));
         EXPECT_EQ(SendMessageW(program().MainControl(button), BM_GETCHECK, 0, 0), BST_CHECKED);
         Click(program().MainControl("nicc"));
@@ -471,18 +650,13 @@ TEST_F(RealProgram, ADialogDisablesTheMainWindowUntilItCloses)
     CloseDialog(authors);
 }
 
-TEST_F(RealProgram, OneTaskbarButtonNamedSkaldrun)
+// The main window owns the button, so the taskbar's thumbnail shows it.
+TEST_F(RealProgram, OneTaskbarButtonTheMainWindows)
 {
-    std::vector<HWND> buttons;
-    for (HWND window : program().TopLevelWindows()) {
-        const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr
-            && !(exStyle & WS_EX_TOOLWINDOW))
-            buttons.push_back(window);
-    }
+    const std::vector<HWND> buttons = program().TaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun");
-    EXPECT_EQ(GetWindow(program().form1, GW_OWNER), buttons.front());
+    EXPECT_EQ(buttons.front(), program().form1);
+    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun V 1.0");
 }
 
 TEST_F(RealProgram, ASecondInstanceWorksOnItsOwn)
@@ -590,7 +764,7 @@ TEST_F(RealProgram, ScreenReadersSeeEachWindowTheFieldAndTheWarning)
             read.push_back(AnnouncedAs(child, OBJID_CLIENT).name);
     EXPECT_NE(std::find(read.begin(), read.end(), L"OK"), read.end());
     if (!wine) {
-        EXPECT_NE(std::find(read.begin(), read.end(), L"Укажите рассу!"), read.end());
+        EXPECT_NE(std::find(read.begin(), read.end(), Utf16(Design::NoRaceWarning)), read.end());
     }
     Key(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));

@@ -11,10 +11,9 @@
 #include <set>
 #include <string>
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "NameShapes.h"
-#include "ProgramWindows.h"
-#include "Text.h"
+#include "Program.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -47,7 +46,7 @@ void Settle(DWORD quietMilliseconds = 40)
             if (message.message == WM_QUIT)
                 quitPosted = true;
             else
-                ApplicationWindow::Deliver(message);
+                Application.Deliver(message);
         }
         if (any)
             quietSince = GetTickCount();
@@ -158,12 +157,30 @@ private:
     SeenMessageBox seen_;
 };
 
-const std::pair<const char*, RaceCode> Races[] = {
-    {"human", RaceCode::Alliance},
-    {"nightelfes", RaceCode::NightElves},
-    {"orcs", RaceCode::Horde},
-    {"undead", RaceCode::Undead},
-};
+// The design's radio buttons, each naming the race it chooses.
+std::vector<Design::Control> RaceButtons()
+{
+    std::vector<Design::Control> buttons;
+    for (const Design::Control& control : Design::Form1Design.controls)
+        if (control.kind == Design::Kind::RadioButton)
+            buttons.push_back(control);
+    return buttons;
+}
+
+BOOL CALLBACK collectTaskbarButton(HWND window, LPARAM buttons)
+{
+    if (HasTaskbarButton(window))
+        reinterpret_cast<std::vector<HWND>*>(buttons)->push_back(window);
+    return TRUE;
+}
+
+// The windows of the test's thread that have a taskbar button.
+std::vector<HWND> TaskbarButtons()
+{
+    std::vector<HWND> buttons;
+    EnumThreadWindows(GetCurrentThreadId(), collectTaskbarButton, reinterpret_cast<LPARAM>(&buttons));
+    return buttons;
+}
 
 DWORD Type(HWND control)
 {
@@ -181,7 +198,8 @@ class WindowsOnWin32 : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        NameGenerator::SeedProgramRandomFromClock();
+        // The same names every run, so a failure shows again.
+        NameGenerator::SeedProgramRandom(20071014);
         InitialiseApplication(ApplicationTitle);
     }
 
@@ -191,8 +209,7 @@ protected:
     {
         quitPosted = false;
         CreateWindows();
-        Application.Show();
-        form1->SetVisible(true);
+        ShowMainWindow();
         SetForegroundWindow(form1->Handle());
         ASSERT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
         Settle();
@@ -210,9 +227,9 @@ protected:
 TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
 {
     EXPECT_EQ(TextOf(form1->Handle()), L"Skaldrun V 1.0");
-    EXPECT_EQ(TextOf(Application.Handle()), L"Skaldrun");
-    for (const auto& [name, race] : Races)
-        EXPECT_FALSE(Checked(form1->Control(name))) << name;
+    EXPECT_EQ(Application.Title(), L"Skaldrun");
+    for (const Design::Control& button : RaceButtons())
+        EXPECT_FALSE(Checked(form1->Control(button.name))) << button.name;
     EXPECT_FALSE(Checked(form1->nicc));
     EXPECT_EQ(FieldText(), "");
     EXPECT_EQ(Style(form1->name) & ES_READONLY, 0u);
@@ -331,20 +348,39 @@ TEST_F(WindowsOnWin32, FontsAreTheDesignsFaceHeightCharsetAndWeight)
 
 TEST_F(WindowsOnWin32, TheAuthorsNameIsOliveOnTheButtonFace)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
-    auto colourFor = [&](DesignedWindow* window, const char* label, HBRUSH* brush) {
-        *brush = reinterpret_cast<HBRUSH>(SendMessageW(window->Handle(), WM_CTLCOLORSTATIC,
-            reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window->Control(label))));
-        return GetTextColor(dc);
+    // How a window asks a control of it to paint: text colour, background
+    // mode and colour, and the brush it fills its rect with.
+    struct Painting {
+        COLORREF text;
+        int mode;
+        COLORREF background;
+        HBRUSH brush;
     };
-    HBRUSH brush = nullptr;
-    EXPECT_EQ(colourFor(Autors, "Label3", &brush), RGB(128, 128, 0));
-    EXPECT_EQ(brush, GetSysColorBrush(COLOR_BTNFACE));
-    EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
-    for (const char* other : {"Label1", "Label2", "Label4", "Label5"})
-        EXPECT_EQ(colourFor(Autors, other, &brush), GetSysColor(COLOR_WINDOWTEXT)) << other;
-    EXPECT_EQ(colourFor(form1, "nicc", &brush), GetSysColor(COLOR_WINDOWTEXT));
-    DeleteDC(dc);
+    auto paintingOf = [](DesignedWindow* window, const char* control) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window->Handle(), WM_CTLCOLORSTATIC,
+            reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window->Control(control))));
+        const Painting painting{GetTextColor(dc), GetBkMode(dc), GetBkColor(dc), brush};
+        DeleteDC(dc);
+        return painting;
+    };
+    // Texts leave the window's own background, the button face, showing.
+    for (DesignedWindow* window : Windows())
+        EXPECT_EQ(GetClassLongPtrW(window->Handle(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    const Painting author = paintingOf(Autors, "Label3");
+    EXPECT_EQ(author.text, RGB(Design::clOlive.red, Design::clOlive.green, Design::clOlive.blue));
+    EXPECT_EQ(author.mode, TRANSPARENT);
+    EXPECT_EQ(author.brush, GetStockObject(NULL_BRUSH));
+    for (const char* other : {"Label1", "Label2", "Label4", "Label5"}) {
+        const Painting painting = paintingOf(Autors, other);
+        EXPECT_EQ(painting.text, GetSysColor(COLOR_WINDOWTEXT)) << other;
+        EXPECT_EQ(painting.mode, TRANSPARENT) << other;
+    }
+    // Other controls fill their rects with the button face themselves.
+    const Painting checkBox = paintingOf(form1, "nicc");
+    EXPECT_EQ(checkBox.text, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(checkBox.background, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(checkBox.brush, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 TEST_F(WindowsOnWin32, TabAndShiftTabFollowTheDesignedOrder)
@@ -410,7 +446,7 @@ TEST_F(WindowsOnWin32, WarnsEveryTimeUntilARaceIsChosen)
         ASSERT_TRUE(SettleUntil([&] { return watcher.seen().seen; }));
         const SeenMessageBox& seen = watcher.seen();
         EXPECT_EQ(seen.title, L"Skaldrun");
-        EXPECT_EQ(seen.text, L"Укажите рассу!");
+        EXPECT_EQ(Utf8(seen.text), Design::NoRaceWarning);
         EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
         EXPECT_FALSE(seen.icon);
         EXPECT_FALSE(seen.ownerEnabled) << "the box is modal";
@@ -429,10 +465,11 @@ TEST_F(WindowsOnWin32, WarnsEveryTimeUntilARaceIsChosen)
 
 TEST_F(WindowsOnWin32, EachRaceGivesNamesOfItsRecipe)
 {
-    for (const auto& [control, race] : Races) {
+    for (const Design::Control& button : RaceButtons()) {
+        const RaceCode race = button.race;
         for (bool nickname : {false, true}) {
-            SCOPED_TRACE(std::string(control) + (nickname ? " with a nickname" : ""));
-            Click(form1->Control(control));
+            SCOPED_TRACE(std::string(button.name) + (nickname ? " with a nickname" : ""));
+            Click(form1->Control(button.name));
             ASSERT_EQ(SelectedRace, race);
             if (Checked(form1->nicc) != nickname)
                 Click(form1->nicc);
@@ -507,6 +544,33 @@ TEST_F(WindowsOnWin32, FixedWindowsHoldTheirSizeAndTheAuthorsDialogResizes)
     const SIZE resized = resizeTo(Autors, 400, 350);
     EXPECT_EQ(resized.cx, 400);
     EXPECT_EQ(resized.cy, 350);
+}
+
+// The design's constraints hold the size, so maximising only moves the window
+// into the corner of the screen, its frame beyond the edges, as on Windows.
+TEST_F(WindowsOnWin32, MaximisingMovesTheFixedMainWindowIntoTheCorner)
+{
+    SendMessageW(form1->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Settle();
+    EXPECT_TRUE(IsZoomed(form1->Handle()));
+    RECT outer;
+    GetWindowRect(form1->Handle(), &outer);
+    EXPECT_EQ(SizeOf(outer).cx, 394);
+    EXPECT_EQ(SizeOf(outer).cy, 324);
+    RECT client;
+    GetClientRect(form1->Handle(), &client);
+    const int frame = (SizeOf(outer).cx - client.right) / 2;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form1->Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    EXPECT_EQ(outer.left, monitor.rcWork.left - frame);
+    EXPECT_EQ(outer.top, monitor.rcWork.top - frame);
+
+    SendMessageW(form1->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Settle();
+    EXPECT_FALSE(IsZoomed(form1->Handle()));
+    GetWindowRect(form1->Handle(), &outer);
+    EXPECT_EQ(outer, (RECT{322, 212, 322 + 394, 212 + 324}));
 }
 
 struct DialogClosing {
@@ -605,24 +669,15 @@ TEST_F(WindowsOnWin32, TheDisabledMainWindowIgnoresClicksAndKeys)
     Settle();
 }
 
-TEST_F(WindowsOnWin32, OneTaskbarButtonNamedWithTheApplicationTitle)
+// The main window owns the button, so the taskbar's thumbnail shows it and a
+// window manager under Wine has a window to give the button to.
+TEST_F(WindowsOnWin32, OneTaskbarButtonTheMainWindows)
 {
-    // Windows gives a taskbar button to every visible window that has no
-    // owner and is no tool window.
-    std::vector<HWND> buttons;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-            const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-            if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr
-                && !(exStyle & WS_EX_TOOLWINDOW))
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&buttons));
+    const std::vector<HWND> buttons = TaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun");
-    EXPECT_EQ(GetWindow(form1->Handle(), GW_OWNER), buttons.front());
+    EXPECT_EQ(buttons.front(), form1->Handle());
+    EXPECT_EQ(TextOf(buttons.front()), L"Skaldrun V 1.0");
+    EXPECT_EQ(GetWindow(form1->Handle(), GW_OWNER), nullptr);
     EXPECT_EQ(GetWindow(aboutdialog->Handle(), GW_OWNER), form1->Handle());
     EXPECT_EQ(GetWindow(Autors->Handle(), GW_OWNER), form1->Handle());
 }
@@ -633,14 +688,15 @@ TEST_F(WindowsOnWin32, TheProgramMinimisesAsAWholeAndComesBack)
     ASSERT_TRUE(IsWindowVisible(Autors->Handle()));
     SendMessageW(Autors->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     Settle();
-    EXPECT_TRUE(IsIconic(Application.Handle()));
-    EXPECT_FALSE(IsWindowVisible(form1->Handle()));
+    const std::vector<HWND> buttons = TaskbarButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_TRUE(IsIconic(buttons.front()));
     EXPECT_FALSE(IsWindowVisible(Autors->Handle()));
 
     // As a click on the taskbar button does.
-    SendMessageW(Application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    SendMessageW(buttons.front(), WM_SYSCOMMAND, SC_RESTORE, 0);
     Settle();
-    EXPECT_FALSE(IsIconic(Application.Handle()));
+    EXPECT_FALSE(IsIconic(form1->Handle()));
     EXPECT_TRUE(IsWindowVisible(form1->Handle()));
     EXPECT_TRUE(IsWindowVisible(Autors->Handle()));
     EXPECT_FALSE(IsWindowEnabled(form1->Handle()));
@@ -654,6 +710,39 @@ TEST_F(WindowsOnWin32, ClosingTheMainWindowEndsTheLoop)
     SendMessageW(form1->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     Settle();
     EXPECT_TRUE(quitPosted);
+}
+
+TEST_F(WindowsOnWin32, TheTaskbarClosesTheMainWindowOfARebuildUnlessADialogIsOpen)
+{
+    struct Case {
+        const char* opener;  // nullptr: no dialog open
+        bool quits;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"About", false}, Case{"Avtor", false}}) {
+        SCOPED_TRACE(c.opener != nullptr ? c.opener : "no dialog");
+        // The windows made anew, as every case here does: the application
+        // must not hold on to the main window it had before.
+        DestroyWindows();
+        CreateWindows();
+        ShowMainWindow();
+        ASSERT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
+        quitPosted = false;
+        if (c.opener != nullptr)
+            Click(form1->Control(c.opener));
+        const std::vector<HWND> buttons = TaskbarButtons();
+        ASSERT_EQ(buttons.size(), 1u);
+        // What the taskbar's "Close window" sends the button's window.
+        SendMessageW(buttons.front(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        Settle();
+        EXPECT_EQ(quitPosted, c.quits);
+        if (c.opener != nullptr) {
+            const HWND dialog
+                = c.opener == std::string_view("About") ? aboutdialog->Handle() : Autors->Handle();
+            EXPECT_TRUE(IsWindowVisible(dialog));
+            EXPECT_TRUE(SettleUntil([&] { return GetActiveWindow() == dialog; }))
+                << "the dialog comes forward";
+        }
+    }
 }
 
 TEST_F(WindowsOnWin32, ANewDensityScalesEveryRectAndFont)

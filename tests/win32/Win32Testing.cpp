@@ -26,6 +26,17 @@ BOOL CALLBACK collectChild(HWND child, LPARAM children)
 
 }  // namespace
 
+std::string Utf8(std::wstring_view utf16)
+{
+    if (utf16.empty())
+        return {};
+    const int size = static_cast<int>(utf16.size());
+    std::string text(WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(
+        CP_UTF8, 0, utf16.data(), size, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+    return text;
+}
+
 std::wstring TextOf(HWND window)
 {
     // The message, not GetWindowText, which gives another process's controls
@@ -126,6 +137,16 @@ void Type(const std::wstring& text)
         inputs.push_back(input);
     }
     send(inputs);
+}
+
+bool HasTaskbarButton(HWND window)
+{
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    if (!IsWindowVisible(window))
+        return false;
+    if (exStyle & WS_EX_APPWINDOW)
+        return true;
+    return GetWindow(window, GW_OWNER) == nullptr && !(exStyle & WS_EX_TOOLWINDOW);
 }
 
 bool RunningOnWine()

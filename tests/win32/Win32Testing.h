@@ -7,11 +7,15 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WindowDesigns.h"
 
 namespace Win32Testing {
+
+// What the windows show, in the engine's and the designs' UTF-8.
+std::string Utf8(std::wstring_view utf16);
 
 std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
@@ -32,6 +36,10 @@ void ClickCentreOf(HWND window);
 void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
 // Types text as Unicode key strokes.
 void Type(const std::wstring& text);
+
+// Whether Windows gives the window a button on the taskbar: a shown window
+// without an owner, or one that asks for a button, unless it is a tool window.
+bool HasTaskbarButton(HWND window);
 
 bool RunningOnWine();
 

@@ -24,18 +24,7 @@ zip_file=$build/Skaldrun-1.0-win64.zip
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skaldrun'
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Skaldrun.lnk"
 default_dir="$drive_c/Program Files/Skaldrun"
-failures=0
-
-check() {  # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 on_wine() { wine "$@" </dev/null >>"$log" 2>&1; }
 windows_path() { winepath -w "$1" 2>/dev/null; }

@@ -3,8 +3,11 @@
 # run in, set up once per test run and torn down after it. "start" makes a
 # private X server at 96 dpi (the density the windows are designed for) and
 # two fresh Wine prefixes in a temporary folder, one at 96 and one at 192 dpi,
-# each with a persistent wineserver; it writes the folder's path to
-# STATE_FILE. "stop" ends all of it and removes the folder.
+# each with a persistent wineserver, where Wine draws the frames itself; and
+# a second X server with a window manager (openbox) and a third prefix, where
+# Wine leaves the windows to that window manager, as Linux users run Windows
+# programs. It writes the folder's path to STATE_FILE. "stop" ends all of it
+# and removes the folder.
 set -euo pipefail
 action=$1
 state_file=$2
@@ -13,7 +16,7 @@ export WINEDEBUG=-all
 # No prompt to install Mono or Gecko: the programs need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-make_prefix() {  # make_prefix FOLDER DPI
+make_prefix() {  # make_prefix FOLDER DPI [managed]
     export WINEPREFIX=$1
     # Wine's server and helpers inherit the output of the wine command that
     # starts them; it goes to a file, never to a pipe someone waits on.
@@ -29,7 +32,7 @@ make_prefix() {  # make_prefix FOLDER DPI
         # Wine draws the windows' frames itself, as Windows does, instead of
         # leaving them to a window manager; there is none here, and Wine would
         # wait two seconds for it each time a window hides.
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+        [[ ${3:-} == managed ]] || wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
         # Started again, so that Wine's own desktop and helpers run at the
         # density just set, as they would after a user's log-on.
         wineserver -k
@@ -39,25 +42,42 @@ make_prefix() {  # make_prefix FOLDER DPI
     [[ -d $1/drive_c/windows ]] || { echo "no Wine prefix made in $1:" >&2; cat "$1.log" >&2; return 1; }
 }
 
+start_x_server() {  # start_x_server NAME: prints its display
+    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+        3>"$session/$1.display" </dev/null >"$session/$1.log" 2>&1 &
+    echo $! >"$session/$1.pid"
+    for _ in $(seq 100); do [[ -s $session/$1.display ]] && break; sleep 0.05; done
+    [[ -s $session/$1.display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+    echo ":$(cat "$session/$1.display")"
+}
+
 case $action in
 start)
     session=$(mktemp -d /tmp/skaldrun-wine.XXXXXX)
-    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
-        3>"$session/display" </dev/null >"$session/xvfb.log" 2>&1 &
-    echo $! >"$session/xvfb.pid"
-    for _ in $(seq 100); do [[ -s $session/display ]] && break; sleep 0.05; done
-    [[ -s $session/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(cat "$session/display")"
+    export DISPLAY
+    DISPLAY=$(start_x_server xvfb)
+    window_manager_display=$(start_x_server xvfb-wm)
+    # With the configuration openbox comes with, as its users have it.
+    DISPLAY=$window_manager_display setsid openbox --config-file /etc/xdg/openbox/rc.xml \
+        </dev/null >"$session/openbox.log" 2>&1 &
+    echo $! >"$session/openbox.pid"
+    for _ in $(seq 100); do
+        DISPLAY=$window_manager_display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
     make_prefix "$session/prefix96" 96 &
     at_96=$!
     make_prefix "$session/prefix192" 192 &
     at_192=$!
-    wait "$at_96" "$at_192"
+    DISPLAY=$window_manager_display make_prefix "$session/prefix-wm" 96 managed &
+    managed=$!
+    wait "$at_96" "$at_192" "$managed"
     cat >"$session/env" <<END
 export DISPLAY=$DISPLAY
 export WINEDEBUG=$WINEDEBUG
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
 export SKALDRUN_WINE_SESSION=$session
+export SKALDRUN_WINDOW_MANAGER_DISPLAY=$window_manager_display
 END
     echo "$session" >"$state_file"
     echo "Wine session in $session on display $DISPLAY"
@@ -65,10 +85,12 @@ END
 stop)
     [[ -s $state_file ]] || exit 0
     session=$(cat "$state_file")
-    for prefix in "$session"/prefix96 "$session"/prefix192; do
+    for prefix in "$session"/prefix96 "$session"/prefix192 "$session"/prefix-wm; do
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     done
-    kill "$(cat "$session/xvfb.pid")" 2>/dev/null || true
+    for pid in "$session"/openbox.pid "$session"/xvfb-wm.pid "$session"/xvfb.pid; do
+        kill "$(cat "$pid")" 2>/dev/null || true
+    done
     rm -rf "$session" "$state_file"
     ;;
 *)

@@ -21,8 +21,10 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 
 void InstallWindowAccessibility()
 {
-    static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(windowAccessible);
-    installed = true;
+    QAccessible::installFactory(windowAccessible);
+}
+
+void RemoveWindowAccessibility()
+{
+    QAccessible::removeFactory(windowAccessible);
 }

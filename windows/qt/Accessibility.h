@@ -6,3 +6,4 @@
 #pragma once
 
 void InstallWindowAccessibility();
+void RemoveWindowAccessibility();

@@ -140,6 +140,11 @@ QColor clWindowText()
     return QApplication::palette().color(QPalette::WindowText);
 }
 
+QColor toQColor(Colour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
     : design_(design)
     , widgets_(design.controls.size(), nullptr)
@@ -155,7 +160,7 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
             made->setFont(toQFont(*control.font));
         if (control.colour == TextColour::Olive) {
             QPalette palette = made->palette();
-            palette.setColor(QPalette::WindowText, clOlive);
+            palette.setColor(QPalette::WindowText, toQColor(clOlive));
             made->setPalette(palette);
         }
         if (control.accessibleName != nullptr)

@@ -20,10 +20,10 @@ QString text(const char* utf8);
 QFont toQFont(const Font& font);
 
 // The design's system colours follow the desktop's palette, as they did on
-// the platform they come from; clOlive is a fixed colour.
+// the platform they come from.
 QColor clBtnFace();
 QColor clWindowText();
-inline const QColor clOlive{0x80, 0x80, 0x00};
+QColor toQColor(Colour colour);
 
 // A window built from its design: placed at its designed position with the
 // client size its outer size leaves, in the design's colours and font, with

@@ -1,29 +1,57 @@
-#include "ProgramWindows.h"
-
+// The steps of start-up and shut-down on Qt. The QApplication itself is
+// main()'s, or the test harness's.
+#include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
+#include <memory>
 
 #include "Accessibility.h"
+#include "Program.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "skaldrun.xpm"
 
-void SetApplicationIdentity(const char* title)
+namespace {
+
+std::unique_ptr<QTranslator> qtTexts;
+
+}  // namespace
+
+void InitialiseApplication(const char* title)
 {
     // The application name rather than Qt's display name, which Qt would
     // append to every window's caption.
     QApplication::setApplicationName(QString::fromUtf8(title));
     QApplication::setDesktopFileName(QStringLiteral("org.skaldrun.Skaldrun"));
     QApplication::setWindowIcon(QIcon(QPixmap(skaldrun)));
+    // Qt's own texts, such as the name field's context menu, in Russian like
+    // the rest of the program, whatever the user's locale.
+    qtTexts = std::make_unique<QTranslator>();
+    if (qtTexts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts.get());
     InstallWindowAccessibility();
 }
 
 void CreateWindows()
 {
     form1 = new Tform1;
-    aboutdialog = new Taboutdialog;
-    Autors = new TAutors;
+    aboutdialog = new Taboutdialog(*form1);
+    Autors = new TAutors(*form1);
+}
+
+void ShowMainWindow()
+{
+    form1->show();
+}
+
+int RunMessageLoop()
+{
+    return QApplication::exec();
 }
 
 void DestroyWindows()
@@ -36,42 +64,9 @@ void DestroyWindows()
     form1 = nullptr;
 }
 
-QtFrontEnd::QtFrontEnd(int& argc, char** argv)
-    : argc_(argc)
-    , argv_(argv)
+void ShutDownApplication()
 {
-}
-
-QtFrontEnd::~QtFrontEnd() = default;
-
-void QtFrontEnd::InitialiseApplication(const char* title)
-{
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-    SetApplicationIdentity(title);
-}
-
-void QtFrontEnd::CreateMainWindow()
-{
-    form1 = new Tform1;
-}
-
-void QtFrontEnd::CreateAboutDialog()
-{
-    aboutdialog = new Taboutdialog;
-}
-
-void QtFrontEnd::CreateAuthorsDialog()
-{
-    Autors = new TAutors;
-}
-
-int QtFrontEnd::ShowMainWindowAndRun()
-{
-    form1->show();
-    return QApplication::exec();
-}
-
-void QtFrontEnd::DestroyWindows()
-{
-    ::DestroyWindows();
+    RemoveWindowAccessibility();
+    QApplication::removeTranslator(qtTexts.get());
+    qtTexts.reset();
 }

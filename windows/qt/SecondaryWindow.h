@@ -1,6 +1,6 @@
 // What the About and Authors dialogs share: a top-level window of its own,
-// kept above the main window, hidden rather than destroyed when closed, and a
-// FormClose handler that runs however the user closes it.
+// kept above the window that owns it, hidden rather than destroyed when
+// closed, and a FormClose handler that runs however the user closes it.
 #pragma once
 
 #include <QWidget>
@@ -9,15 +9,18 @@ class SecondaryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SecondaryWindow();
+    // The owner is the window the dialog disables while it is shown.
+    explicit SecondaryWindow(QWidget& owner);
 
 public Q_SLOTS:
-    virtual void FormClose() = 0;
+    // Enables the owner again.
+    void FormClose();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget& owner_;
     bool shownBefore_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include "DesignMetrics.h"
 #include "Unit2.h"
@@ -20,17 +21,36 @@ Tform1* form1 = nullptr;
 
 namespace {
 
-// The width a window needs for the window manager to show its whole title:
-// the title in a bold title font, and room for the frame's icon and its
-// three buttons, each about as wide as the title bar is high.
+// The width a window needs for the window manager to show its whole title,
+// measured in the bold title font.
 int widthForTitle(const QString& title)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
     const QFontMetrics metrics(font);
-    const int titleBarHeight = metrics.height() + 8;
-    return metrics.horizontalAdvance(title) + 4 * titleBarHeight;
+    return Design::MessageBoxWidth(metrics.horizontalAdvance(title), metrics.height());
 }
+
+// A window manager such as openbox lets the user minimise even a modal box,
+// whatever its hints offer. The main window, which the box blocks, would then
+// look alive but ignore every click, and a click on it brings nothing back:
+// so the box comes back at once by itself.
+class ComesBackWhenMinimised final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && window->isMinimized())
+            QTimer::singleShot(0, window, [window] {
+                window->showNormal();
+                window->activateWindow();
+            });
+        return false;
+    }
+};
 
 // The design's simple message box: modal, centred on the screen, captioned
 // with the application's title, no icon and one "OK" button, and, as on
@@ -39,6 +59,8 @@ void ShowMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    ComesBackWhenMinimised comesBack;
+    box.installEventFilter(&comesBack);
     // QMessageBox fixes its own size from its layout, so the width goes in as
     // an empty item across the layout's last row.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
@@ -88,29 +110,29 @@ Tform1::Tform1(QWidget* parent)
 }
 void Tform1::humanClick()
 {
-    SelectedRace = RaceCode::Alliance;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "human").race;
 }
 
 void Tform1::nightelfesClick()
 {
-    SelectedRace = RaceCode::NightElves;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "nightelfes").race;
 }
 
 void Tform1::orcsClick()
 {
-    SelectedRace = RaceCode::Horde;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "orcs").race;
 }
 
 void Tform1::undeadClick()
 {
-    SelectedRace = RaceCode::Undead;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "undead").race;
 }
 
 void Tform1::genClick()
 {
     const std::optional<std::string> generated = NameGenerator::Generate(SelectedRace, nicc->isChecked());
     if (!generated) {
-        ShowMessage(QStringLiteral("Укажите рассу!"));
+        ShowMessage(Design::text(Design::NoRaceWarning));
         return;
     }
     name->setText(QString::fromStdString(*generated));

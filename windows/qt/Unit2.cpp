@@ -4,11 +4,11 @@
 #include <QPushButton>
 
 #include "DesignMetrics.h"
-#include "Unit1.h"
 
 Taboutdialog* aboutdialog = nullptr;
 
-Taboutdialog::Taboutdialog()
+Taboutdialog::Taboutdialog(QWidget& owner)
+    : SecondaryWindow(owner)
 {
     const Design::BuiltWindow built(this, Design::AboutdialogDesign);
     Label1 = built.control<QLabel>("Label1");
@@ -28,9 +28,4 @@ Taboutdialog::Taboutdialog()
 void Taboutdialog::Button1Click()
 {
     aboutdialog->close();
-}
-
-void Taboutdialog::FormClose()
-{
-    form1->setEnabled(true);
 }

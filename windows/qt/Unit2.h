@@ -10,7 +10,7 @@ class Taboutdialog : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    Taboutdialog();
+    explicit Taboutdialog(QWidget& owner);
 
     QLabel* Label1;
     QLabel* StaticText1;
@@ -25,7 +25,6 @@ public:
 
 public Q_SLOTS:
     void Button1Click();
-    void FormClose() override;
 };
 
 extern Taboutdialog* aboutdialog;

@@ -4,11 +4,11 @@
 #include <QPushButton>
 
 #include "DesignMetrics.h"
-#include "Unit1.h"
 
 TAutors* Autors = nullptr;
 
-TAutors::TAutors()
+TAutors::TAutors(QWidget& owner)
+    : SecondaryWindow(owner)
 {
     const Design::BuiltWindow built(this, Design::AutorsDesign);
     Label1 = built.control<QLabel>("Label1");
@@ -24,9 +24,4 @@ TAutors::TAutors()
 void TAutors::BitBtn1Click()
 {
     Autors->close();
-}
-
-void TAutors::FormClose()
-{
-    form1->setEnabled(true);
 }

@@ -10,7 +10,7 @@ class TAutors : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    TAutors();
+    explicit TAutors(QWidget& owner);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -21,7 +21,6 @@ public:
 
 public Q_SLOTS:
     void BitBtn1Click();
-    void FormClose() override;
 };
 
 extern TAutors* Autors;

@@ -1,8 +1,12 @@
 // Start-up on Linux and every other platform with Qt Widgets.
-#include "ProgramWindows.h"
+#include <QApplication>
+
+#include "Program.h"
 
 int main(int argc, char* argv[])
 {
-    QtFrontEnd frontEnd(argc, argv);
-    return RunProgram(frontEnd);
+    // Qt's application object comes first: it takes Qt's own options from
+    // the command line, as the program takes none of its own.
+    QApplication application(argc, argv);
+    return RunProgram();
 }

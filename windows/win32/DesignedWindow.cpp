@@ -5,9 +5,10 @@
 #include <string>
 #include <windowsx.h>
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "Dpi.h"
 #include "Fonts.h"
+#include "Host.h"
 #include "Text.h"
 
 // Hands a message to a member function through the cracker of <windowsx.h>.
@@ -21,6 +22,8 @@ namespace {
 // Control ids stay clear of IDOK and IDCANCEL, which the dialog manager sends
 // for Enter and Esc.
 constexpr int FirstControlId = 100;
+// Activation is handed on after the window's own activation has finished.
+constexpr UINT HandOnActivationMessage = WM_APP + 1;
 
 struct ControlClass {
     const wchar_t* name;
@@ -42,9 +45,27 @@ ControlClass classOf(Design::Kind kind)
     std::abort();
 }
 
-bool sizesToText(Design::Kind kind)
+// The design's texts size themselves to their caption, and are drawn on
+// the window's own background, as the rects of the About dialog's lines
+// overlap: an opaque one would paint over the letters of the one above.
+bool isText(Design::Kind kind)
 {
     return kind == Design::Kind::Label || kind == Design::Kind::StaticText;
+}
+
+// The ordinary frame of a top-level window, with its sizing border, in which
+// the design measured the outer sizes. A window manager that draws the frame
+// learns from that border alone that it may resize the window: Wine tells it
+// a window's size is fixed, by minimum and maximum size hints, only for a
+// window without one. There a fixed window goes without, so that no window
+// manager stretches it into a black frame.
+constexpr DWORD DesignedStyle = WS_OVERLAPPEDWINDOW;
+
+DWORD styleOf(const Design::Window& design)
+{
+    if (design.sizing == Design::Sizing::Fixed && Host::WindowManagerDrawsFrames())
+        return DesignedStyle & ~WS_THICKFRAME;
+    return DesignedStyle;
 }
 
 bool sameParent(const Design::Control& a, const Design::Control& b)
@@ -52,6 +73,11 @@ bool sameParent(const Design::Control& a, const Design::Control& b)
     if (a.parent == nullptr || b.parent == nullptr)
         return a.parent == b.parent;
     return std::string_view(a.parent) == b.parent;
+}
+
+COLORREF colorRef(Design::Colour colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
 }
 
 int textWidth(HWND control, HFONT font)
@@ -86,11 +112,12 @@ void DesignedWindow::HandleNeeded()
 {
     if (window_ != nullptr)
         return;
-    CreateWindowExW(WS_EX_CONTROLPARENT, className_, Utf16(design_.caption).c_str(), WS_OVERLAPPEDWINDOW,
+    CreateWindowExW(WS_EX_CONTROLPARENT, className_, Utf16(design_.caption).c_str(), styleOf(design_),
         design_.outer.left, design_.outer.top, design_.outer.width, design_.outer.height, owner_, nullptr,
         GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
         std::abort();
+    Application.Adopt(window_);
     // The position is the designed one; the size follows the window's density.
     dpi_ = Dpi::OfWindow(window_);
     const SIZE size = OuterSize();
@@ -105,6 +132,7 @@ DesignedWindow::~DesignedWindow()
         return;
     // Nothing of this object answers the messages of the window's destruction.
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    Application.Forget(window_);
     accessibleNames_.Clear();
     DestroyWindow(window_);
 }
@@ -120,12 +148,6 @@ void DesignedWindow::RegisterClass(const wchar_t* className, HICON icon)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
-}
-
-bool DesignedWindow::IsDesigned(HWND window)
-{
-    return window != nullptr
-        && GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&WindowProcedure);
 }
 
 LRESULT CALLBACK DesignedWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -153,6 +175,7 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         HANDLE_MEMBER(WM_CLOSE, OnClose);
         HANDLE_MEMBER(WM_SYSCOMMAND, OnSysCommand);
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case HandOnActivationMessage: Application.ActivateProgram(); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -235,7 +258,7 @@ void DesignedWindow::SetFontAndFit(int index)
     const Design::Control& control = design_.controls[index];
     HFONT font = FontFor(control.font != nullptr ? *control.font : design_.font, dpi_);
     SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (!sizesToText(control.kind))
+    if (!isText(control.kind))
         return;
     const Place place = PlaceOf(index);
     const int needed = textWidth(controls_[index], font);
@@ -263,7 +286,20 @@ int DesignedWindow::IndexOfControl(HWND control) const
 
 SIZE DesignedWindow::OuterSize() const
 {
-    return {Dpi::Scale(design_.outer.width, dpi_), Dpi::Scale(design_.outer.height, dpi_)};
+    SIZE size{Dpi::Scale(design_.outer.width, dpi_), Dpi::Scale(design_.outer.height, dpi_)};
+    // A window without the sizing border is smaller by the border's width,
+    // so that its client area stays as designed. That happens under Wine
+    // alone, where every window has the system's density and frame metrics.
+    const DWORD style = styleOf(design_);
+    if (style != DesignedStyle) {
+        RECT designed{};
+        RECT actual{};
+        AdjustWindowRectEx(&designed, DesignedStyle, FALSE, 0);
+        AdjustWindowRectEx(&actual, style, FALSE, 0);
+        size.cx -= (designed.right - designed.left) - (actual.right - actual.left);
+        size.cy -= (designed.bottom - designed.top) - (actual.bottom - actual.top);
+    }
+    return size;
 }
 
 void DesignedWindow::MoveTabStopToChosen(int chosen)
@@ -304,6 +340,12 @@ void DesignedWindow::OnActivate(UINT state, HWND, BOOL minimised)
             lastFocus_ = focus;
         return;
     }
+    // Brought forward, from the taskbar say, while a dialog or the warning
+    // box keeps it disabled.
+    if (!IsWindowEnabled(window_)) {
+        PostMessageW(window_, HandOnActivationMessage, 0, 0);
+        return;
+    }
     Application.NoteActive(window_);
     if (minimised)
         return;
@@ -337,17 +379,27 @@ HBRUSH DesignedWindow::OnControlColour(HDC dc, HWND control, int)
 {
     const int index = IndexOfControl(control);
     const bool olive = index >= 0 && design_.controls[index].colour == Design::TextColour::Olive;
-    SetTextColor(dc, olive ? RGB(128, 128, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    SetTextColor(dc, olive ? colorRef(Design::clOlive) : GetSysColor(COLOR_WINDOWTEXT));
+    if (index >= 0 && isText(design_.controls[index].kind)) {
+        SetBkMode(dc, TRANSPARENT);
+        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    }
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
 void DesignedWindow::OnSysCommand(UINT command, int x, int y)
 {
-    // The program minimises as a whole, into its one taskbar button.
-    if ((command & 0xFFF0) == SC_MINIMIZE) {
-        Application.Minimise();
-        return;
+    // The program minimises as a whole into its one taskbar button, and
+    // comes back from it.
+    switch (command & 0xFFF0) {
+    case SC_MINIMIZE: Application.Minimise(); return;
+    case SC_RESTORE:
+        if (window_ == Application.MainWindow() && IsIconic(window_)) {
+            Application.Restore();
+            return;
+        }
+        break;
     }
     FORWARD_WM_SYSCOMMAND(window_, command, x, y, DefWindowProcW);
 }

@@ -25,11 +25,9 @@ public:
     // design's toolkit made its forms' windows: the main window at once, a
     // dialog when it is first opened, so that start-up pays nothing for it.
     HWND Handle();
-    void HandleNeeded();
     const Design::Window& WindowDesign() const { return design_; }
     // The control of that name in the design.
     HWND Control(std::string_view name);
-    UINT Dpi() const { return dpi_; }
     // What annotating the controls' accessible names gave: S_OK, or why not.
     HRESULT AccessibleNamesResult() const { return accessibleNamesResult_; }
 
@@ -43,9 +41,6 @@ public:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Registers the window class of a designed window.
     static void RegisterClass(const wchar_t* className, HICON icon);
-    // Whether the window is one built from a design; the message loop hands
-    // its keys to the dialog manager.
-    static bool IsDesigned(HWND window);
 
 protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -56,6 +51,7 @@ protected:
     virtual void OnControlsMade() { }
 
 private:
+    void HandleNeeded();
     // A control's rect in the client area, at the window's density.
     struct Place {
         int left;

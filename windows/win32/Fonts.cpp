@@ -30,9 +30,8 @@ BYTE charsetOf(Design::Charset charset)
     return DEFAULT_CHARSET;
 }
 
-}  // namespace
-
-LOGFONTW LogFontFor(const Design::Font& font, UINT dpi)
+// The LOGFONT the design's font asks GDI for.
+LOGFONTW logFontFor(const Design::Font& font, UINT dpi)
 {
     LOGFONTW log{};
     // A negative height asks for the character height, internal leading left out.
@@ -48,12 +47,14 @@ LOGFONTW LogFontFor(const Design::Font& font, UINT dpi)
     return log;
 }
 
+}  // namespace
+
 HFONT FontFor(const Design::Font& font, UINT dpi)
 {
     for (const CachedFont& cached : cache())
         if (cached.font == &font && cached.dpi == dpi)
             return cached.handle.get();
-    const LOGFONTW log = LogFontFor(font, dpi);
+    const LOGFONTW log = logFontFor(font, dpi);
     cache().push_back({&font, dpi, GdiObject<HFONT>(CreateFontIndirectW(&log))});
     return cache().back().handle.get();
 }

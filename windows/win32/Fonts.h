@@ -9,6 +9,3 @@
 
 HFONT FontFor(const Design::Font& font, UINT dpi);
 void FreeFonts();
-
-// The LOGFONT the design's font asks GDI for.
-LOGFONTW LogFontFor(const Design::Font& font, UINT dpi);

@@ -1,17 +1,19 @@
-#include "ProgramWindows.h"
-
+// The steps of start-up and shut-down on Win32.
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "Dpi.h"
 #include "Fonts.h"
+#include "Program.h"
 #include "Text.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
+// COM for the accessibility annotations, the common controls, per-monitor
+// density, the window classes, and the application's title.
 void InitialiseApplication(const char* title)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -22,22 +24,24 @@ void InitialiseApplication(const char* title)
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
     for (const wchar_t* className : {L"Tform1", L"Taboutdialog", L"TAutors"})
         DesignedWindow::RegisterClass(className, icon);
-    Application.Initialise(icon);
-    Application.SetTitle(Utf16(title).c_str());
-}
-
-void ShutDownApplication()
-{
-    Application.Destroy();
-    FreeFonts();
-    CoUninitialize();
+    Application.SetTitle(Utf16(title));
 }
 
 void CreateWindows()
 {
     form1 = new Tform1;
-    aboutdialog = new Taboutdialog;
-    Autors = new TAutors;
+    aboutdialog = new Taboutdialog(*form1);
+    Autors = new TAutors(*form1);
+}
+
+void ShowMainWindow()
+{
+    form1->SetVisible(true);
+}
+
+int RunMessageLoop()
+{
+    return Application.Run();
 }
 
 void DestroyWindows()
@@ -50,35 +54,8 @@ void DestroyWindows()
     form1 = nullptr;
 }
 
-void Win32FrontEnd::InitialiseApplication(const char* title)
+void ShutDownApplication()
 {
-    ::InitialiseApplication(title);
-}
-
-void Win32FrontEnd::CreateMainWindow()
-{
-    form1 = new Tform1;
-}
-
-void Win32FrontEnd::CreateAboutDialog()
-{
-    aboutdialog = new Taboutdialog;
-}
-
-void Win32FrontEnd::CreateAuthorsDialog()
-{
-    Autors = new TAutors;
-}
-
-int Win32FrontEnd::ShowMainWindowAndRun()
-{
-    Application.Show();
-    form1->SetVisible(true);
-    return Application.Run();
-}
-
-void Win32FrontEnd::DestroyWindows()
-{
-    ::DestroyWindows();
-    ShutDownApplication();
+    FreeFonts();
+    CoUninitialize();
 }

@@ -1,10 +1,15 @@
 #include "SecondaryWindow.h"
 
-#include "Unit1.h"
-
-SecondaryWindow::SecondaryWindow(const Design::Window& design, const wchar_t* className)
-    : DesignedWindow(design, className, form1->Handle())
+SecondaryWindow::SecondaryWindow(
+    const Design::Window& design, const wchar_t* className, DesignedWindow& owner)
+    : DesignedWindow(design, className, owner.Handle())
+    , owner_(owner)
 {
+}
+
+void SecondaryWindow::FormClose()
+{
+    owner_.SetEnabled(true);
 }
 
 void SecondaryWindow::OnClose()

@@ -1,17 +1,23 @@
 // What the About and Authors dialogs share: a top-level window owned by the
-// main window, so it stays above it and has no taskbar button, hidden rather
-// than destroyed when closed, and a FormClose handler that runs however the
-// user closes it: its button, the close box, Alt+F4 or the window menu.
+// window it is made for, the main window, so it stays above it and has no
+// taskbar button of its own; hidden rather than destroyed when closed; and a
+// FormClose handler that runs however the user closes it: its button, the
+// close box, Alt+F4 or the window menu.
 #pragma once
 
 #include "DesignedWindow.h"
 
 class SecondaryWindow : public DesignedWindow {
 public:
-    SecondaryWindow(const Design::Window& design, const wchar_t* className);
+    // The owner is the window the dialog disables while it is shown.
+    SecondaryWindow(const Design::Window& design, const wchar_t* className, DesignedWindow& owner);
 
-    virtual void FormClose() = 0;
+    // Enables the owner again.
+    void FormClose();
 
 protected:
     void OnClose() override;
+
+private:
+    DesignedWindow& owner_;
 };

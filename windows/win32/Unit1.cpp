@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "Text.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -17,18 +17,17 @@ namespace {
 // makes it wide enough for its caption.
 void ShowMessage(const wchar_t* text)
 {
-    wchar_t title[64] = L"";
-    GetWindowTextW(Application.Handle(), title, static_cast<int>(std::size(title)));
-    MessageBoxW(form1->Handle(), text, title, MB_OK);
+    MessageBoxW(form1->Handle(), text, Application.Title().c_str(), MB_OK);
 }
 
 }  // namespace
 
 Tform1::Tform1()
-    : DesignedWindow(Design::Form1Design, L"Tform1", Application.Handle())
+    : DesignedWindow(Design::Form1Design, L"Tform1", nullptr)
 {
-    // The main window's window is made at once; it is shown at start-up.
-    Application.SetMainWindow(Handle());
+    // The main window's window is made at once, so it is the application's
+    // first and main window; it is shown at start-up.
+    Handle();
     // The main window is made once per run: nothing is chosen yet.
     SelectedRace = RaceCode::None;
 }
@@ -67,22 +66,22 @@ void Tform1::OnControlNotified(HWND control, UINT code)
 
 void Tform1::humanClick()
 {
-    SelectedRace = RaceCode::Alliance;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "human").race;
 }
 
 void Tform1::nightelfesClick()
 {
-    SelectedRace = RaceCode::NightElves;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "nightelfes").race;
 }
 
 void Tform1::orcsClick()
 {
-    SelectedRace = RaceCode::Horde;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "orcs").race;
 }
 
 void Tform1::undeadClick()
 {
-    SelectedRace = RaceCode::Undead;
+    SelectedRace = Design::ControlNamed(Design::Form1Design, "undead").race;
 }
 
 void Tform1::genClick()
@@ -90,7 +89,7 @@ void Tform1::genClick()
     const bool checked = SendMessageW(nicc, BM_GETCHECK, 0, 0) == BST_CHECKED;
     const std::optional<std::string> generated = NameGenerator::Generate(SelectedRace, checked);
     if (!generated) {
-        ShowMessage(L"Укажите рассу!");
+        ShowMessage(Utf16(Design::NoRaceWarning).c_str());
         return;
     }
     SetWindowTextW(name, Utf16(*generated).c_str());
@@ -110,6 +109,12 @@ void Tform1::AboutClick()
 
 void Tform1::OnClose()
 {
+    // The taskbar's "Close window" reaches the main window even while a
+    // dialog keeps it disabled; then the dialog comes forward instead.
+    if (!IsWindowEnabled(Handle())) {
+        Application.ActivateProgram();
+        return;
+    }
     // Closing the main window ends the program; the windows are destroyed
     // after the message loop.
     PostQuitMessage(0);

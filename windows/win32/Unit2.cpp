@@ -1,11 +1,9 @@
 #include "Unit2.h"
 
-#include "Unit1.h"
-
 Taboutdialog* aboutdialog = nullptr;
 
-Taboutdialog::Taboutdialog()
-    : SecondaryWindow(Design::AboutdialogDesign, L"Taboutdialog")
+Taboutdialog::Taboutdialog(DesignedWindow& owner)
+    : SecondaryWindow(Design::AboutdialogDesign, L"Taboutdialog", owner)
 {
 }
 
@@ -32,9 +30,4 @@ void Taboutdialog::OnControlNotified(HWND control, UINT code)
 void Taboutdialog::Button1Click()
 {
     aboutdialog->Close();
-}
-
-void Taboutdialog::FormClose()
-{
-    form1->SetEnabled(true);
 }

@@ -5,7 +5,7 @@
 
 class Taboutdialog : public SecondaryWindow {
 public:
-    Taboutdialog();
+    explicit Taboutdialog(DesignedWindow& owner);
 
     HWND Label1 = nullptr;
     HWND StaticText1 = nullptr;
@@ -19,7 +19,6 @@ public:
     HWND Button1 = nullptr;
 
     void Button1Click();
-    void FormClose() override;
 
 protected:
     void OnControlsMade() override;

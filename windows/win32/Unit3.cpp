@@ -1,11 +1,9 @@
 #include "Unit3.h"
 
-#include "Unit1.h"
-
 TAutors* Autors = nullptr;
 
-TAutors::TAutors()
-    : SecondaryWindow(Design::AutorsDesign, L"TAutors")
+TAutors::TAutors(DesignedWindow& owner)
+    : SecondaryWindow(Design::AutorsDesign, L"TAutors", owner)
 {
 }
 
@@ -28,9 +26,4 @@ void TAutors::OnControlNotified(HWND control, UINT code)
 void TAutors::BitBtn1Click()
 {
     Autors->Close();
-}
-
-void TAutors::FormClose()
-{
-    form1->SetEnabled(true);
 }

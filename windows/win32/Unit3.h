@@ -5,7 +5,7 @@
 
 class TAutors : public SecondaryWindow {
 public:
-    TAutors();
+    explicit TAutors(DesignedWindow& owner);
 
     HWND Label1 = nullptr;
     HWND Label2 = nullptr;
@@ -15,7 +15,6 @@ public:
     HWND BitBtn1 = nullptr;
 
     void BitBtn1Click();
-    void FormClose() override;
 
 protected:
     void OnControlsMade() override;

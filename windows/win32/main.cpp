@@ -1,10 +1,9 @@
 // Start-up on Windows.
 #include <windows.h>
 
-#include "ProgramWindows.h"
+#include "Program.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    Win32FrontEnd frontEnd;
-    return RunProgram(frontEnd);
+    return RunProgram();
 }

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# wine-window-manager.sh STATE_FILE SKALDRUN.EXE: the real program under Wine
+# with a window manager, as Linux users run Windows programs, in the openbox
+# session wine-session.sh started, driven by X input. The main window has the
+# keyboard from the start; the program has one taskbar entry, its main
+# window; it minimises and comes back from that entry whole; and openbox can
+# neither maximise nor resize the fixed main window into a black frame.
+set -uo pipefail
+state_file=$1
+program=$2
+session=$(cat "$state_file")
+source "$session/env"
+export DISPLAY=$SKALDRUN_WINDOW_MANAGER_DISPLAY WINEPREFIX=$session/prefix-wm
+log=$(mktemp "$session/window-manager.XXXXXX")
+source "$(dirname "$0")/checks.sh"
+
+wait_until() {  # wait_until COMMAND...: for up to five seconds
+    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+    "$@"
+}
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+size_of() { xwininfo -id "$1" | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w "x" h}'; }
+place_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'; }
+is_at() { [[ $(place_of "$1") == "$2" ]]; }
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')" 2>/dev/null; }
+is_active() { [[ $(active_window) == "$1" ]]; }
+# The program's windows that the window manager manages, and those of them
+# it shows on a taskbar.
+managed() {
+    for window in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'); do
+        xprop -id "$window" WM_CLASS 2>/dev/null | grep -qi '"skaldrun.exe"' && printf '%d\n' "$window"
+    done
+}
+taskbar_entries() {
+    for window in $(managed); do
+        xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || echo "$window"
+    done
+}
+the_only_entry_is() { [[ $(taskbar_entries) == "$1" ]]; }
+shows_only() {  # shows_only WINDOW: of the program's managed windows, only WINDOW is on screen
+    local shown=()
+    for window in $(managed); do viewable "$window" && shown+=("$window"); done
+    [[ ${shown[*]} == "$1" ]]
+}
+# The size a window manager is told the window keeps, "WIDTHxHEIGHT" when
+# its least and its greatest are that.
+held_size() {
+    xprop -id "$1" WM_NORMAL_HINTS | awk '
+        /minimum size:/ {least = $(NF - 2) "x" $NF}
+        /maximum size:/ {most = $(NF - 2) "x" $NF}
+        END {if (least != "" && least == most) print least}'
+}
+box_shown() { xdotool search --onlyvisible --name '^Skaldrun$' >/dev/null; }
+not() { ! "$@"; }
+
+wine "$program" </dev/null >"$log" 2>&1 &
+pid=$!
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skaldrun V 1\.0$' | head -n 1)
+[[ -n $main ]] || { echo "FAIL no main window appeared"; cat "$log"; exit 1; }
+sleep 0.5
+client=$(size_of "$main")
+place=$(place_of "$main")
+
+# What the design's outer size, 394 by 324, leaves inside the sizing frame
+# Wine draws at 96 dpi: 4 pixels each side and below, 23 above.
+check "its client area is the designed one, 386x297" test "$client" == 386x297
+check "the main window has the keyboard from the start" wait_until is_active "$main"
+# The focus starts on "Сгенерировать": Space presses it, with no race chosen.
+xdotool key space
+check "a key pressed at start reaches it" wait_until box_shown
+xdotool key Return
+wait_until not box_shown
+
+check "the one taskbar entry is the main window, \"$(xdotool getwindowname "$main")\"" the_only_entry_is "$main"
+
+# Minimised as openbox's button or a taskbar asks for it, and brought back as
+# a taskbar does, by asking the window manager to activate the entry.
+xdotool windowminimize "$main"
+check "minimised, the program shows nothing" wait_until shows_only ""
+for entry in $(taskbar_entries); do xdotool windowactivate "$entry" 2>/dev/null; done
+check "restored, it shows its main window and nothing beside it" wait_until shows_only "$main"
+check "restored, the main window is where it was" wait_until is_at "$main" "$place"
+check "restored, the main window has its size" test "$(size_of "$main")" == "$client"
+check "restored, the main window has the keyboard" wait_until is_active "$main"
+
+# The same from the Authors dialog's own title bar, while the dialog keeps
+# the main window disabled: the dialog comes back with it, and has the keyboard.
+xdotool mousemove --window "$main" 32 12 click 1
+authors=$(timeout 10 xdotool search --sync --onlyvisible --name '^Авторы$' | head -n 1)
+check "the Authors dialog opens" test -n "$authors"
+if [[ -n $authors ]]; then
+    sleep 0.3
+    xdotool windowminimize "$authors"
+    check "minimised from the dialog, the program shows nothing" wait_until shows_only ""
+    for entry in $(taskbar_entries); do xdotool windowactivate "$entry" 2>/dev/null; done
+    check "restored, it shows the main window and the dialog" wait_until shows_only "$main $authors"
+    check "restored, the dialog has the keyboard" wait_until is_active "$authors"
+    xdotool key Tab space  # the dialog's one button, "Ок"
+    check "the dialog closes on its button" wait_until not viewable "$authors"
+    check "and the main window has the keyboard again" wait_until is_active "$main"
+fi
+
+# The fixed main window, maximised by a double click on its title bar and
+# resized by openbox's Alt and right button drag: its frame keeps the size of
+# the client area, with no black around it.
+check "the window manager is told it keeps its size, $client" test "$(held_size "$main")" == "$client"
+frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
+xdotool mousemove --window "$frame" 150 8
+sleep 0.3
+xdotool click 1
+sleep 0.1
+xdotool click 1
+sleep 1
+check "a double click on the title bar leaves it at $client" test "$(size_of "$main")" == "$client"
+check "and leaves it unmaximised" not bash -c "xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED"
+xdotool mousemove --window "$main" 200 150
+sleep 0.2
+xdotool keydown alt mousedown 3 mousemove_relative 150 120 sleep 0.3 mouseup 3 keyup alt
+sleep 1
+check "a resize by Alt and drag leaves it at $client" test "$(size_of "$main")" == "$client"
+
+# The program ends when its main window closes.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key alt+F4
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+    check "it ends when its main window closes" false
+    # Its Windows process lives in the prefix's server, not in wine's.
+    kill "$pid"
+    wineserver -k
+fi
+wait "$pid" 2>/dev/null
+grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' -e 'apt-get install wine32' "$log"
+rm -f "$log"
+echo "$failures failed"
+[[ $failures == 0 ]]

@@ -1,0 +1,111 @@
+#include "Application.h"
+
+#include <algorithm>
+
+TApplication Application;
+
+namespace {
+
+// The owner at the end of a window's chain of owners. GA_ROOTOWNER would
+// stop at a window without the popup style, as the main window is.
+HWND ownerOfAll(HWND window)
+{
+    while (HWND owner = GetWindow(window, GW_OWNER))
+        window = owner;
+    return window;
+}
+
+struct Search {
+    HWND owner;
+    HWND found;
+};
+
+// The first window in Z order, from the top, that the owner owns, directly
+// or through another, and that is shown and takes input.
+BOOL CALLBACK findEnabledOwnedWindow(HWND window, LPARAM search)
+{
+    auto* wanted = reinterpret_cast<Search*>(search);
+    if (window == wanted->owner || ownerOfAll(window) != wanted->owner || !IsWindowVisible(window)
+        || !IsWindowEnabled(window))
+        return TRUE;
+    wanted->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+int TApplication::Run()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        Deliver(message);
+    return static_cast<int>(message.wParam);
+}
+
+void TApplication::Deliver(MSG& message) const
+{
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (IsAdopted(root) && IsDialogMessageW(root, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void TApplication::Adopt(HWND window)
+{
+    windows_.push_back(window);
+    if (mainWindow_ == nullptr)
+        mainWindow_ = window;
+}
+
+void TApplication::Forget(HWND window)
+{
+    std::erase(windows_, window);
+    if (mainWindow_ == window)
+        mainWindow_ = nullptr;
+    if (lastActive_ == window)
+        lastActive_ = nullptr;
+}
+
+void TApplication::NoteActive(HWND window)
+{
+    lastActive_ = window;
+}
+
+bool TApplication::IsAdopted(HWND window) const
+{
+    return window != nullptr && std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+}
+
+void TApplication::Minimise()
+{
+    if (mainWindow_ == nullptr)
+        return;
+    ShowOwnedPopups(mainWindow_, FALSE);
+    ShowWindow(mainWindow_, SW_MINIMIZE);
+}
+
+void TApplication::Restore()
+{
+    // The main window is activated as it comes back, and hands the activation
+    // on if a dialog keeps it disabled.
+    ShowWindow(mainWindow_, SW_RESTORE);
+    ShowOwnedPopups(mainWindow_, TRUE);
+}
+
+void TApplication::ActivateProgram()
+{
+    if (mainWindow_ == nullptr || IsIconic(mainWindow_))
+        return;
+    // The window last active, or, if it has gone or is disabled, the top one
+    // of the program's windows that is shown and enabled: a dialog, or the
+    // warning box, which keeps the main window disabled while it is up.
+    HWND target = lastActive_;
+    if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
+        Search search{mainWindow_, nullptr};
+        EnumThreadWindows(GetCurrentThreadId(), findEnabledOwnedWindow, reinterpret_cast<LPARAM>(&search));
+        target = search.found;
+    }
+    if (target != nullptr)
+        SetActiveWindow(target);
+}
