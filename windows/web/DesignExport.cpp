@@ -17,9 +17,6 @@
 
 namespace {
 
-// The warning genClick shows, until the designs hold it themselves.
-constexpr const char* NoRaceWarning = "Укажите рассу!";
-
 std::string quoted(std::string_view text)
 {
     std::string json = "\"";
@@ -116,6 +113,26 @@ std::string name(Design::Sizing sizing)
     return quoted(sizing == Design::Sizing::Resizable ? "Resizable" : "Fixed");
 }
 
+// A radio button's race by the id the engine's JS module takes, or null.
+std::string race(RaceCode code)
+{
+    for (const NameGenerator::RaceName& known : NameGenerator::RaceNames())
+        if (known.race == code)
+            return quoted(known.id);
+    return "null";
+}
+
+std::string colour(const Design::Colour& colour)
+{
+    constexpr char hex[] = "0123456789abcdef";
+    std::string css = "#";
+    for (unsigned char part : {colour.red, colour.green, colour.blue}) {
+        css += hex[part >> 4];
+        css += hex[part & 15];
+    }
+    return quoted(css);
+}
+
 std::string rect(const Design::Rect& rect)
 {
     return Object()
@@ -151,6 +168,7 @@ std::string control(const Design::Window& window, int index)
         .field("font", font(control.font))
         .field("tabOrder", control.tabOrder == Design::NoTabOrder ? "null" : number(control.tabOrder))
         .field("parent", text(control.parent))
+        .field("race", race(control.race))
         .field("colour", name(control.colour))
         .field("accessibleName", text(control.accessibleName))
         .json();
@@ -181,7 +199,8 @@ std::string designs()
         byName.field(design->name, window(*design));
     return Object()
         .field("applicationTitle", text(ApplicationTitle))
-        .field("warning", text(NoRaceWarning))
+        .field("warning", text(Design::NoRaceWarning))
+        .field("olive", colour(Design::clOlive))
         .field("frame",
             Object()
                 .field("side", number(Design::FrameSide))

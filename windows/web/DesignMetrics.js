@@ -12,7 +12,7 @@ const margin = 8;
 // What the frame's close box is called, as the platform's own frames call it.
 const closeBoxName = "Закрыть";
 
-const colours = { WindowText: "CanvasText", Olive: "olive" };
+const colours = { WindowText: "CanvasText", Olive: Designs.olive };
 
 let desktop;
 let idCount = 0;

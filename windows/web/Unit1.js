@@ -8,6 +8,11 @@ import { ProgramWindows } from "./ProgramWindows.js";
 // picks one, and nothing sets it back.
 let SelectedRace = null;
 
+// The race a radio button chooses, as the design gives it.
+function raceOf(button) {
+    return Designs.windows.form1.controls.find((control) => control.name === button).race;
+}
+
 export class Tform1 extends BuiltWindow {
     #names;
 
@@ -30,19 +35,19 @@ export class Tform1 extends BuiltWindow {
     }
 
     humanClick() {
-        SelectedRace = "alliance";
+        SelectedRace = raceOf("human");
     }
 
     nightelfesClick() {
-        SelectedRace = "night-elves";
+        SelectedRace = raceOf("nightelfes");
     }
 
     orcsClick() {
-        SelectedRace = "horde";
+        SelectedRace = raceOf("orcs");
     }
 
     undeadClick() {
-        SelectedRace = "undead";
+        SelectedRace = raceOf("undead");
     }
 
     genClick() {
