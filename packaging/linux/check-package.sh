@@ -26,7 +26,7 @@ done
 
 # skaldrun-names from the PATH, and its manual page from man's own search.
 pinned='--race horde --nickname --count 5 --seed 42'
-sed -n "/^$pinned\$/,/^\$/p" "$here/../../tests/cli/seeded-names.txt" | sed '1d;/^$/d' >"$work/pinned"
+"$here/../../tests/cli/pinned-names.sh" "$pinned" >"$work/pinned"
 # shellcheck disable=SC2086
 skaldrun-names $pinned | cmp -s "$work/pinned" - || fail "skaldrun-names does not print the pinned names"
 [[ $(man -w skaldrun-names) == /usr/share/man/man1/skaldrun-names.1.gz ]] || fail "man does not find skaldrun-names"

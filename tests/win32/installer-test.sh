@@ -46,7 +46,7 @@ starts() {
 
 # skaldrun-names.exe prints the names pinned for a seed.
 pinned_args='--race horde --nickname --count 5 --seed 42'
-sed -n "/^$pinned_args\$/,/^\$/p" "$(dirname "$0")/../cli/seeded-names.txt" | sed '1d;/^$/d' >"$session/pinned"
+"$(dirname "$0")/../cli/pinned-names.sh" "$pinned_args" >"$session/pinned"
 prints_pinned_names() {
     # shellcheck disable=SC2086
     wine "$(windows_path "$1")" $pinned_args </dev/null 2>>"$log" | cmp -s "$session/pinned" -
