@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Application.h"
+#include "Host.h"
 #include "NameShapes.h"
 #include "Program.h"
 #include "Unit1.h"
@@ -691,16 +692,21 @@ TEST_F(WindowsOnWin32, TheProgramMinimisesAsAWholeAndComesBack)
     const std::vector<HWND> buttons = TaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_TRUE(IsIconic(buttons.front()));
-    EXPECT_FALSE(IsWindowVisible(Autors->Handle()));
+    // A window manager takes the dialog off screen with its owner, and the
+    // program leaves it to it: under-a-window-manager checks that.
+    EXPECT_EQ(IsWindowVisible(Autors->Handle()) != FALSE, Host::WindowManagerDrawsFrames());
 
-    // As a click on the taskbar button does.
+    // As a click on the taskbar button does. The dialog is active as soon as
+    // the restore returns, before any message is handled: under Wine the
+    // window manager gives the keyboard to the active window then, once.
     SendMessageW(buttons.front(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(GetActiveWindow(), Autors->Handle());
     Settle();
     EXPECT_FALSE(IsIconic(form1->Handle()));
     EXPECT_TRUE(IsWindowVisible(form1->Handle()));
     EXPECT_TRUE(IsWindowVisible(Autors->Handle()));
     EXPECT_FALSE(IsWindowEnabled(form1->Handle()));
-    EXPECT_TRUE(SettleUntil([] { return GetActiveWindow() == Autors->Handle(); }));
+    EXPECT_EQ(GetActiveWindow(), Autors->Handle());
     Autors->Close();
     Settle();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Host.h"
+
 TApplication Application;
 
 namespace {
@@ -81,16 +83,25 @@ void TApplication::Minimise()
 {
     if (mainWindow_ == nullptr)
         return;
-    ShowOwnedPopups(mainWindow_, FALSE);
+    // Where a window manager draws the frames, it takes a dialog off screen
+    // with the window that owns it, and puts it back with it. Hidden here, the
+    // dialog would be shown anew after the window manager had handed out the
+    // keyboard on restore, and nothing would have it.
+    if (!Host::WindowManagerDrawsFrames())
+        ShowOwnedPopups(mainWindow_, FALSE);
     ShowWindow(mainWindow_, SW_MINIMIZE);
 }
 
 void TApplication::Restore()
 {
-    // The main window is activated as it comes back, and hands the activation
-    // on if a dialog keeps it disabled.
+    // The main window is activated as it comes back. If a dialog keeps it
+    // disabled, the activation is handed on at once rather than posted: a
+    // window manager's offer of the keyboard comes with the restore, and Wine
+    // gives it to the window active then.
     ShowWindow(mainWindow_, SW_RESTORE);
     ShowOwnedPopups(mainWindow_, TRUE);
+    if (!IsWindowEnabled(mainWindow_))
+        ActivateProgram();
 }
 
 void TApplication::ActivateProgram()

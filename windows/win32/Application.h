@@ -32,8 +32,9 @@ public:
     // And when they are activated.
     void NoteActive(HWND window);
     // Minimises the main window, which owns the taskbar button, and hides the
-    // windows it owns; and back. Windows does so for the main window's
-    // minimise box, but not while a dialog keeps it disabled.
+    // windows it owns unless a window manager does; and back. Windows does so
+    // for the main window's minimise box, but not while a dialog keeps it
+    // disabled.
     void Minimise();
     void Restore();
     // Brought forward while a dialog or the warning box keeps it disabled,
