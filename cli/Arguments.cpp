@@ -37,8 +37,8 @@ struct Option {
 
 std::optional<std::string> setRace(NamesRequest& request, std::string_view value)
 {
-    request.race = NameGenerator::RaceNamed(value);
-    if (request.race == RaceCode::None)
+    request.race = skaldrun::RaceNamed(value);
+    if (request.race == skaldrun::RaceCode::None)
         return "неизвестная раса " + quoted(value) + ": укажите alliance, night-elves, horde или undead";
     return std::nullopt;
 }
@@ -135,7 +135,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments)
         if (option->action != Action::PrintNames && parsed.action == Action::PrintNames)
             parsed.action = option->action;
     }
-    if (parsed.action == Action::PrintNames && parsed.request.race == RaceCode::None)
+    if (parsed.action == Action::PrintNames && parsed.request.race == skaldrun::RaceCode::None)
         return refusal("Укажите рассу!");
     return parsed;
 }

@@ -5,14 +5,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <skaldrun/NameGenerator.h>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "NameGenerator.h"
-
 struct NamesRequest {
-    RaceCode race = RaceCode::None;
+    skaldrun::RaceCode race = skaldrun::RaceCode::None;
     bool nicknameWanted = false;
     std::uint64_t count = 1;
     std::optional<std::uint32_t> seed;  // none: from the clock

@@ -55,8 +55,8 @@ int written(Written result)
 
 int printNames(const NamesRequest& request)
 {
-    NameGenerator::SeededGenerator names = request.seed ? NameGenerator::SeededGenerator(*request.seed)
-                                                        : NameGenerator::SeededGenerator::FromClock();
+    skaldrun::SeededGenerator names
+        = request.seed ? skaldrun::SeededGenerator(*request.seed) : skaldrun::SeededGenerator::FromClock();
     std::string block;
     block.reserve(OutputBlock + 256);
     for (std::uint64_t left = request.count; left > 0; --left) {

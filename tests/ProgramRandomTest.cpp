@@ -1,21 +1,23 @@
 // The program-wide source: every draw inside its table, every entry reachable,
 // and race None leaving the sequence untouched.
+#include "ProgramRandom.h"
+
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "NameGenerator.h"
 #include "NameShapes.h"
 
+namespace skaldrun {
 namespace {
 
 std::set<int> tableSizes()
 {
     std::set<int> sizes;
     for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
-        const NameRecipe& recipe = *NameGenerator::Recipe(race);
+        const NameRecipe& recipe = *Recipe(race);
         for (SyllableTable slot : recipe.slots)
             sizes.insert(static_cast<int>(slot.size()));
         sizes.insert(static_cast<int>(recipe.nicknames.size()));
@@ -27,8 +29,8 @@ std::set<int> tableSizes()
 
 TEST(ProgramRandom, StaysInsideEveryTableAndReachesEveryEntry)
 {
-    NameGenerator::SeedProgramRandomFromClock();
-    RandomSource& random = NameGenerator::ProgramRandom();
+    SeedProgramRandomFromClock();
+    RandomSource& random = ProgramRandom();
     for (int size : tableSizes()) {
         std::vector<int> hits(size, 0);
         const int draws = 1000 * size;
@@ -46,21 +48,21 @@ TEST(ProgramRandom, StaysInsideEveryTableAndReachesEveryEntry)
 
 TEST(ProgramRandom, NoRaceConsumesNothingFromTheProgramSource)
 {
-    NameGenerator::SeedProgramRandom(2007);
-    const int expected = NameGenerator::ProgramRandom().draw(1000000);
+    SeedProgramRandom(2007);
+    const int expected = ProgramRandom().draw(1000000);
 
-    NameGenerator::SeedProgramRandom(2007);
-    EXPECT_EQ(NameGenerator::Generate(RaceCode::None, true), std::nullopt);
-    EXPECT_EQ(NameGenerator::ProgramRandom().draw(1000000), expected);
+    SeedProgramRandom(2007);
+    EXPECT_EQ(Generate(RaceCode::None, true), std::nullopt);
+    EXPECT_EQ(ProgramRandom().draw(1000000), expected);
 }
 
 TEST(ProgramRandom, SameSeedGivesTheSameNamesAndDifferentSeedsDiffer)
 {
     auto names = [](std::uint32_t seed) {
-        NameGenerator::SeedProgramRandom(seed);
+        SeedProgramRandom(seed);
         std::vector<std::string> list;
         for (int i = 0; i < 20; ++i)
-            list.push_back(NameGenerator::Generate(RaceCode::Undead, true).value());
+            list.push_back(Generate(RaceCode::Undead, true).value());
         return list;
     };
     EXPECT_EQ(names(1), names(1));
@@ -69,11 +71,11 @@ TEST(ProgramRandom, SameSeedGivesTheSameNamesAndDifferentSeedsDiffer)
 
 TEST(ProgramRandom, GeneratesNamesOfTheChosenRace)
 {
-    NameGenerator::SeedProgramRandomFromClock();
+    SeedProgramRandomFromClock();
     for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
         for (bool nicknameWanted : {false, true}) {
             for (int i = 0; i < 2000; ++i) {
-                const std::string name = NameGenerator::Generate(race, nicknameWanted).value();
+                const std::string name = Generate(race, nicknameWanted).value();
                 ASSERT_TRUE(IsNameOf(race, nicknameWanted, name))
                     << name << " for race " << static_cast<int>(race);
             }
@@ -102,3 +104,4 @@ TEST(NameShapes, RefusesNamesOfAnotherShape)
 }
 
 }  // namespace
+}  // namespace skaldrun

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "NameGenerator.h"
+#include "ProgramRandom.h"
 
+namespace skaldrun {
 namespace {
-
-using NameGenerator::SeededGenerator;
 
 std::vector<std::string> firstNames(SeededGenerator names, RaceCode race, bool nicknameWanted, int count)
 {
@@ -65,9 +64,9 @@ TEST(SeededGenerator, TwoOfOneSeedAgreeCallForCallAndNoRaceDrawsNothing)
 TEST(SeededGenerator, ProgramSourceOfTheSameSeedGivesTheSameNames)
 {
     for (const PinnedSequence& sequence : pinned) {
-        NameGenerator::SeedProgramRandom(sequence.seed);
+        SeedProgramRandom(sequence.seed);
         for (const std::string& expected : sequence.names)
-            EXPECT_EQ(NameGenerator::Generate(sequence.race, sequence.nicknameWanted), expected);
+            EXPECT_EQ(Generate(sequence.race, sequence.nicknameWanted), expected);
     }
 }
 
@@ -86,19 +85,20 @@ TEST(RaceNamed, KnowsEveryRaceByIdAndCaptionInAnyCase)
         {"\xD0", RaceCode::None},  // a letter cut in half
     };
     for (const auto& [text, race] : cases)
-        EXPECT_EQ(NameGenerator::RaceNamed(text), race) << '"' << text << '"';
+        EXPECT_EQ(RaceNamed(text), race) << '"' << text << '"';
 }
 
 TEST(RaceNamed, EveryRaceHasOneIdAndOneCaption)
 {
     std::vector<RaceCode> races;
-    for (const NameGenerator::RaceName& name : NameGenerator::RaceNames()) {
+    for (const RaceName& name : RaceNames()) {
         races.push_back(name.race);
-        EXPECT_EQ(NameGenerator::RaceNamed(name.id), name.race);
-        EXPECT_EQ(NameGenerator::RaceNamed(name.caption), name.race);
+        EXPECT_EQ(RaceNamed(name.id), name.race);
+        EXPECT_EQ(RaceNamed(name.caption), name.race);
     }
     EXPECT_EQ(races,
         (std::vector<RaceCode>{RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}));
 }
 
 }  // namespace
+}  // namespace skaldrun

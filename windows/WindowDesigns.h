@@ -6,11 +6,10 @@
 // data, so that a program can also write them out for a page at build time.
 #pragma once
 
+#include <skaldrun/NameGenerator.h>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "NameGenerator.h"
 
 namespace Design {
 
@@ -75,7 +74,7 @@ struct Control {
     const Font* font = nullptr;  // nullptr: the window's font
     int tabOrder = NoTabOrder;  // among the controls of the same parent
     const char* parent = nullptr;  // nullptr: the window itself
-    RaceCode race = RaceCode::None;  // what choosing a radio button selects
+    skaldrun::RaceCode race = skaldrun::RaceCode::None;  // what choosing a radio button selects
     TextColour colour = TextColour::WindowText;
     // What a screen reader calls a control that has no caption to read.
     const char* accessibleName = nullptr;

@@ -9,8 +9,8 @@ int main(int argc, char** argv)
 {
     if (argc != 4)
         return 2;
-    const RaceCode race = NameGenerator::RaceNamed(argv[1]);
-    NameGenerator::SeededGenerator names(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)));
+    const skaldrun::RaceCode race = skaldrun::RaceNamed(argv[1]);
+    skaldrun::SeededGenerator names(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)));
     for (int left = std::atoi(argv[3]); left > 0; --left) {
         const std::optional<std::string> name = names.generate(race, true);
         if (!name)

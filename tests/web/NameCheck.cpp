@@ -20,5 +20,5 @@ EXPORT(is_name_of) int isNameOf(int race, int nicknameWanted, int length)
     if (length < 0 || length > static_cast<int>(sizeof text))
         return 0;
     return IsNameOf(
-        static_cast<RaceCode>(race), nicknameWanted != 0, {text, static_cast<std::size_t>(length)});
+        static_cast<skaldrun::RaceCode>(race), nicknameWanted != 0, {text, static_cast<std::size_t>(length)});
 }

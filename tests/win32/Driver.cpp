@@ -592,7 +592,7 @@ TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
     bool nickname = false;
     for (const char* button : {"orcs", "human", "undead", "nightelfes"}) {
         SCOPED_TRACE(button);
-        const RaceCode race = Design::ControlNamed(Design::Form1Design, button).race;
+        const skaldrun::RaceCode race = Design::ControlNamed(Design::Form1Design, button).race;
         Click(program().MainControl(button));
         EXPECT_EQ(SendMessageW(program().MainControl(button), BM_GETCHECK, 0, 0), BST_CHECKED);
         Click(program().MainControl("nicc"));
@@ -605,7 +605,7 @@ TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
     // The keyboard alone: Space on the focused Generate button, then Tab to
     // the field, where the name is selected whole, ready to be copied.
     Key(VK_SPACE);
-    EXPECT_TRUE(IsNameOf(RaceCode::NightElves, false, program().Field())) << program().Field();
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, false, program().Field())) << program().Field();
     Key(VK_TAB);
     const auto selection = static_cast<DWORD>(SendMessageW(program().MainControl("name"), EM_GETSEL, 0, 0));
     EXPECT_EQ(LOWORD(selection), 0);
@@ -615,7 +615,7 @@ TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
     Key(VK_TAB, {VK_SHIFT});
     Key(VK_TAB, {VK_SHIFT});
     Key(VK_RETURN);
-    EXPECT_TRUE(IsNameOf(RaceCode::NightElves, true, program().Field())) << program().Field();
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, true, program().Field())) << program().Field();
 }
 
 TEST_F(RealProgram, ADialogDisablesTheMainWindowUntilItCloses)
@@ -664,21 +664,21 @@ TEST_F(RealProgram, ASecondInstanceWorksOnItsOwn)
     Click(program().MainControl("orcs"));
     Click(program().MainControl("gen"));
     const std::string first = program().Field();
-    ASSERT_TRUE(IsNameOf(RaceCode::Horde, false, first));
+    ASSERT_TRUE(IsNameOf(skaldrun::RaceCode::Horde, false, first));
     {
         Program second;
         ASSERT_NE(second.form1, nullptr);
         EXPECT_NE(second.form1, program().form1);
         Click(second.MainControl("human"));
         Click(second.MainControl("gen"));
-        EXPECT_TRUE(IsNameOf(RaceCode::Alliance, false, second.Field())) << second.Field();
+        EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Alliance, false, second.Field())) << second.Field();
         EXPECT_EQ(second.CloseAndWait(), 0u);
     }
     EXPECT_EQ(program().Field(), first);
     SetForegroundWindow(program().form1);
     Settle();
     Click(program().MainControl("gen"));
-    EXPECT_TRUE(IsNameOf(RaceCode::Horde, false, program().Field()));
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Horde, false, program().Field()));
 }
 
 TEST_F(RealProgram, EndsWhenItsMainWindowCloses)
