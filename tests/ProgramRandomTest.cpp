@@ -2,6 +2,7 @@
 // and race None leaving the sequence untouched.
 #include "ProgramRandom.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -67,6 +68,20 @@ TEST(ProgramRandom, SameSeedGivesTheSameNamesAndDifferentSeedsDiffer)
     };
     EXPECT_EQ(names(1), names(1));
     EXPECT_NE(names(1), names(2));
+}
+
+// The windows seed at start-up as generators from the clock are seeded: two
+// seedings one after the other draw differently.
+TEST(ProgramRandom, ClockSeedingsBackToBackDrawDifferently)
+{
+    // Nothing else between the seedings, as fast as a loop goes.
+    std::array<std::array<int, 2>, 1000> draws;
+    for (std::array<int, 2>& pair : draws) {
+        SeedProgramRandomFromClock();
+        pair = {ProgramRandom().draw(1 << 30), ProgramRandom().draw(1 << 30)};
+    }
+    const std::set<std::array<int, 2>> distinct(draws.begin(), draws.end());
+    EXPECT_EQ(distinct.size(), draws.size());
 }
 
 TEST(ProgramRandom, GeneratesNamesOfTheChosenRace)
