@@ -28,9 +28,10 @@ std::set<int> tableSizes()
     return sizes;
 }
 
+// The seeds below are fixed, so that a failure replays.
 TEST(ProgramRandom, StaysInsideEveryTableAndReachesEveryEntry)
 {
-    SeedProgramRandomFromClock();
+    SeedProgramRandom(1868);
     RandomSource& random = ProgramRandom();
     for (int size : tableSizes()) {
         std::vector<int> hits(size, 0);
@@ -86,7 +87,7 @@ TEST(ProgramRandom, ClockSeedingsBackToBackDrawDifferently)
 
 TEST(ProgramRandom, GeneratesNamesOfTheChosenRace)
 {
-    SeedProgramRandomFromClock();
+    SeedProgramRandom(4004);
     for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
         for (bool nicknameWanted : {false, true}) {
             for (int i = 0; i < 2000; ++i) {
