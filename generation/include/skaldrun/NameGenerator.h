@@ -35,6 +35,10 @@ std::span<const RaceName> RaceNames();
 // the text names none.
 RaceCode RaceNamed(std::string_view idOrCaption);
 
+// What a program tells its user when a name is asked for before a race is
+// chosen, which no name can be made for (UTF-8).
+inline constexpr std::string_view NoRaceWarning = "Укажите рассу!";
+
 // A seed from the finest clocks there are, the process id and a count of the
 // calls so far: back-to-back calls, and programs started at the same moment,
 // get different seeds. SeededGenerator(SeedFromClock()) gives names from the
