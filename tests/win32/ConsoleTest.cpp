@@ -65,6 +65,44 @@ std::string throughPipe(const std::wstring& arguments)
     return bytes;
 }
 
+// What the program writes to standard error, through a pipe, while its
+// standard output is `output`, which may be no handle at all.
+std::string errorsWith(const std::wstring& arguments, HANDLE output)
+{
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE reader = nullptr;
+    HANDLE writer = nullptr;
+    if (!CreatePipe(&reader, &writer, &inheritable, 1 << 16))
+        return {};
+    SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
+    EXPECT_EQ(run(arguments, output, writer), 1u) << "a failed write";
+    CloseHandle(writer);
+    std::string bytes;
+    char chunk[4096];
+    DWORD read = 0;
+    while (ReadFile(reader, chunk, sizeof chunk, &read, nullptr) && read > 0)
+        bytes.append(chunk, read);
+    CloseHandle(reader);
+    return bytes;
+}
+
+// A program started without a standard output, and one given a handle it may
+// only read, as Windows starts them rather than as a shell under Wine does.
+TEST(StandardOutput, ClosedIsToldFromOpenForReadingOnly)
+{
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    const HANDLE readOnly = CreateFileW(
+        L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(readOnly, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(errorsWith(L"--race horde", nullptr),
+        "skaldrun-names: не удалось записать имена: стандартный вывод закрыт\n");
+    EXPECT_EQ(errorsWith(L"--race horde", readOnly),
+        "skaldrun-names: не удалось записать имена: стандартный вывод открыт только для чтения\n");
+    EXPECT_EQ(errorsWith(L"--help", readOnly),
+        "skaldrun-names: не удалось записать справку: стандартный вывод открыт только для чтения\n");
+    CloseHandle(readOnly);
+}
+
 class Console : public testing::Test {
 protected:
     void SetUp() override
