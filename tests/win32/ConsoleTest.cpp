@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,11 @@ DWORD run(const std::wstring& arguments, HANDLE output, HANDLE error)
     return status;
 }
 
-// What the program writes into a pipe, as the bytes that arrive.
-std::string throughPipe(const std::wstring& arguments)
+// What arrives through a pipe while the program runs with the pipe as its
+// standard error and `output` as its standard output; with no output given,
+// the pipe is both. `expectedStatus` is the exit status it must give.
+std::string throughPipe(
+    const std::wstring& arguments, DWORD expectedStatus = 0, std::optional<HANDLE> output = std::nullopt)
 {
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE reader = nullptr;
@@ -54,28 +58,7 @@ std::string throughPipe(const std::wstring& arguments)
     if (!CreatePipe(&reader, &writer, &inheritable, 1 << 20))
         return {};
     SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
-    EXPECT_EQ(run(arguments, writer, writer), 0u);
-    CloseHandle(writer);
-    std::string bytes;
-    char chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(reader, chunk, sizeof chunk, &read, nullptr) && read > 0)
-        bytes.append(chunk, read);
-    CloseHandle(reader);
-    return bytes;
-}
-
-// What the program writes to standard error, through a pipe, while its
-// standard output is `output`, which may be no handle at all.
-std::string errorsWith(const std::wstring& arguments, HANDLE output)
-{
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    HANDLE reader = nullptr;
-    HANDLE writer = nullptr;
-    if (!CreatePipe(&reader, &writer, &inheritable, 1 << 16))
-        return {};
-    SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
-    EXPECT_EQ(run(arguments, output, writer), 1u) << "a failed write";
+    EXPECT_EQ(run(arguments, output.value_or(writer), writer), expectedStatus);
     CloseHandle(writer);
     std::string bytes;
     char chunk[4096];
@@ -94,11 +77,11 @@ TEST(StandardOutput, ClosedIsToldFromOpenForReadingOnly)
     const HANDLE readOnly = CreateFileW(
         L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(readOnly, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(errorsWith(L"--race horde", nullptr),
+    EXPECT_EQ(throughPipe(L"--race horde", 1, nullptr),
         "skaldrun-names: не удалось записать имена: стандартный вывод закрыт\n");
-    EXPECT_EQ(errorsWith(L"--race horde", readOnly),
+    EXPECT_EQ(throughPipe(L"--race horde", 1, readOnly),
         "skaldrun-names: не удалось записать имена: стандартный вывод открыт только для чтения\n");
-    EXPECT_EQ(errorsWith(L"--help", readOnly),
+    EXPECT_EQ(throughPipe(L"--help", 1, readOnly),
         "skaldrun-names: не удалось записать справку: стандартный вывод открыт только для чтения\n");
     CloseHandle(readOnly);
 }
