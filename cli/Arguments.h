@@ -33,5 +33,6 @@ struct ParsedArguments {
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
 
 // The user's own text as a message shows it: in «», on one line, and valid
-// UTF-8 whatever its bytes were; a byte that is not is written as \xFF.
+// UTF-8 whatever its bytes were. A byte that is not UTF-8, and a control
+// character, are written as \xFF is.
 std::string Quoted(std::string_view text);

@@ -36,13 +36,19 @@ constexpr std::string_view help
 2 — неверные параметры.
 )";
 
+// Where the licence's text lies beside the program, as each platform ships it.
+#ifdef _WIN32
+#define LICENCE_TEXT_AT "в файле LICENSE.txt рядом с программой"
+#else
+#define LICENCE_TEXT_AT "в /usr/share/doc/skaldrun-names/copyright, а в исходных\nтекстах — в файле LICENSE"
+#endif
+
 constexpr std::string_view version = "skaldrun-names (Skaldrun) " SKALDRUN_VERSION R"(
 Copyright (C) the Skaldrun developers
 Лицензия MIT <https://opensource.org/licenses/MIT>: программу можно свободно
 использовать, изменять и распространять. Она поставляется как есть, без
-каких-либо гарантий. Полный текст лицензии — в файле LICENSE, который
-поставляется вместе с программой.
-)";
+каких-либо гарантий.
+Текст лицензии — )" LICENCE_TEXT_AT ".\n";
 
 // Whole lines at a time, so that a huge count streams in constant memory.
 constexpr std::size_t OutputBlock = 64 * 1024;

@@ -225,6 +225,7 @@ names --version
 [[ $(sed -n 2p "$work/out") == 'Copyright (C) the Skaldrun developers' ]] ||
     fail "--version's second line is '$(sed -n 2p "$work/out")'"
 grep -q '^Лицензия MIT' "$work/out" || fail "--version does not name the licence: $(cat "$work/out")"
+[[ $(LC_ALL=C.UTF-8 wc -L <"$work/out") -le 80 ]] || fail "--version has lines over 80 columns"
 
 # Standard error is UTF-8 whatever bytes an argument had: on Linux each byte
 # that is not UTF-8 is written as \xFF; under Wine the bytes have become
