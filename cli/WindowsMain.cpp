@@ -11,6 +11,8 @@
 namespace {
 
 DWORD lastFailure = 0;
+// Whether the handle of that write was there at all.
+bool lastHandleOpen = true;
 
 std::wstring utf16(std::string_view utf8)
 {
@@ -35,9 +37,12 @@ std::string utf8(std::wstring_view utf16Text)
     return text;
 }
 
-Written failed()
+Written failed(HANDLE handle)
 {
     lastFailure = GetLastError();
+    // GetFileType fails only for a handle that is not there.
+    lastHandleOpen = handle != nullptr && handle != INVALID_HANDLE_VALUE
+        && (GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR);
     // Windows says the pipe is being closed; Wine, that it is not connected.
     const bool readerGone = lastFailure == ERROR_NO_DATA || lastFailure == ERROR_BROKEN_PIPE
         || lastFailure == ERROR_PIPE_NOT_CONNECTED;
@@ -56,7 +61,7 @@ Written writeAll(DWORD stream, std::string_view bytes)
             DWORD written = 0;
             const auto chunk = static_cast<DWORD>(std::min<std::size_t>(left.size(), 8192));
             if (!WriteConsoleW(handle, left.data(), chunk, &written, nullptr) || written == 0)
-                return failed();
+                return failed(handle);
             left.remove_prefix(written);
         }
         return Written::All;
@@ -65,11 +70,36 @@ Written writeAll(DWORD stream, std::string_view bytes)
         DWORD written = 0;
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
         if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr))
-            return failed();
+            return failed(handle);
         bytes.remove_prefix(written);
     }
     return Written::All;
 }
+
+// What WriteFile and WriteConsoleW may fail with, in words: the system's own
+// texts come in the language of the system, which may not be Russian.
+struct FailureText {
+    DWORD code;
+    std::string_view text;
+};
+constexpr FailureText writeFailures[] = {
+    {ERROR_DISK_FULL, "на устройстве не осталось места"},
+    {ERROR_HANDLE_DISK_FULL, "на устройстве не осталось места"},
+    {ERROR_NOT_ENOUGH_QUOTA, "превышена квота"},
+    {ERROR_FILE_TOO_LARGE, "файл стал слишком большим"},
+    {ERROR_IO_DEVICE, "ошибка ввода-вывода"},
+    {ERROR_WRITE_FAULT, "устройство не смогло записать данные"},
+    {ERROR_GEN_FAILURE, "устройство не работает"},
+    {ERROR_WRITE_PROTECT, "носитель защищён от записи"},
+    {ERROR_LOCK_VIOLATION, "файл заблокирован другой программой"},
+    {ERROR_NETNAME_DELETED, "сетевой ресурс больше недоступен"},
+    {ERROR_UNEXP_NET_ERR, "ошибка сети"},
+    {ERROR_OPERATION_ABORTED, "запись прервана"},
+    {ERROR_NOT_ENOUGH_MEMORY, "не хватает памяти"},
+    {ERROR_OUTOFMEMORY, "не хватает памяти"},
+    {ERROR_INVALID_PARAMETER, "в стандартный вывод нельзя так писать"},
+    {ERROR_INVALID_FUNCTION, "в стандартный вывод нельзя так писать"},
+};
 
 }  // namespace
 
@@ -85,16 +115,14 @@ void WriteError(std::string_view utf8Text)
 
 std::string WriteFailure()
 {
-    wchar_t* message = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        lastFailure, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-    std::wstring_view text(message, length);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
-        text.remove_suffix(1);
-    std::string described = text.empty() ? "ошибка " + std::to_string(lastFailure) : utf8(text);
-    LocalFree(message);
-    return described;
+    // A handle opened for reading only is refused as Windows refuses it
+    // (access denied) or as Wine does (an invalid handle).
+    if (lastFailure == ERROR_INVALID_HANDLE || lastFailure == ERROR_ACCESS_DENIED)
+        return lastHandleOpen ? "стандартный вывод открыт только для чтения" : "стандартный вывод закрыт";
+    for (const FailureText& failure : writeFailures)
+        if (failure.code == lastFailure)
+            return std::string(failure.text);
+    return "системная ошибка номер " + std::to_string(lastFailure);
 }
 
 int wmain(int argc, wchar_t** argv)

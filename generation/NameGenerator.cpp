@@ -1,17 +1,12 @@
 #include <array>
-#include <chrono>
 #include <cstring>
 
+#include "ClockSeed.h"
 #include "ProgramRandom.h"
 #include "Recipes.h"
 
 namespace skaldrun {
 namespace {
-
-std::uint64_t clockSeed()
-{
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 // Seeded again from the clock at start-up; until then, as by seed 0.
 Pcg32Source& programSource()
@@ -125,7 +120,7 @@ RandomSource& ProgramRandom()
 
 void SeedProgramRandomFromClock()
 {
-    programSource() = Pcg32Source(clockSeed());
+    programSource() = Pcg32Source(ClockEntropy());
 }
 
 void SeedProgramRandom(std::uint32_t seed)
@@ -192,7 +187,7 @@ SeededGenerator::SeededGenerator(std::uint64_t state, std::uint64_t increment)
 
 SeededGenerator SeededGenerator::FromClock()
 {
-    const Pcg32 seeded(clockSeed());
+    const Pcg32 seeded(ClockEntropy());
     return SeededGenerator(seeded.state(), seeded.increment());
 }
 

@@ -2,6 +2,7 @@
 // and race None leaving the sequence untouched.
 #include "ProgramRandom.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -27,9 +28,10 @@ std::set<int> tableSizes()
     return sizes;
 }
 
+// The seeds below are fixed, so that a failure replays.
 TEST(ProgramRandom, StaysInsideEveryTableAndReachesEveryEntry)
 {
-    SeedProgramRandomFromClock();
+    SeedProgramRandom(1868);
     RandomSource& random = ProgramRandom();
     for (int size : tableSizes()) {
         std::vector<int> hits(size, 0);
@@ -69,9 +71,23 @@ TEST(ProgramRandom, SameSeedGivesTheSameNamesAndDifferentSeedsDiffer)
     EXPECT_NE(names(1), names(2));
 }
 
+// The windows seed at start-up as generators from the clock are seeded: two
+// seedings one after the other draw differently.
+TEST(ProgramRandom, ClockSeedingsBackToBackDrawDifferently)
+{
+    // Nothing else between the seedings, as fast as a loop goes.
+    std::array<std::array<int, 2>, 1000> draws;
+    for (std::array<int, 2>& pair : draws) {
+        SeedProgramRandomFromClock();
+        pair = {ProgramRandom().draw(1 << 30), ProgramRandom().draw(1 << 30)};
+    }
+    const std::set<std::array<int, 2>> distinct(draws.begin(), draws.end());
+    EXPECT_EQ(distinct.size(), draws.size());
+}
+
 TEST(ProgramRandom, GeneratesNamesOfTheChosenRace)
 {
-    SeedProgramRandomFromClock();
+    SeedProgramRandom(4004);
     for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
         for (bool nicknameWanted : {false, true}) {
             for (int i = 0; i < 2000; ++i) {

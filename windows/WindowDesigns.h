@@ -116,8 +116,10 @@ std::vector<int> TabSequence(const Window& window);
 Rect ClientRect(const Window& window, int index);
 
 // What the simple message box says when "Сгенерировать" is pressed before a
-// race is chosen. It is captioned with the application's title.
-inline constexpr const char* NoRaceWarning = "Укажите рассу!";
+// race is chosen: the engine's text, which the command line gives too. It is
+// captioned with the application's title. The engine's view is of a literal,
+// so it ends in a NUL.
+inline constexpr const char* NoRaceWarning = skaldrun::NoRaceWarning.data();
 
 // Windows makes a message box wide enough for its whole caption. Where a
 // toolkit leaves that to the program, the box is made this wide: the caption

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,11 @@ DWORD run(const std::wstring& arguments, HANDLE output, HANDLE error)
     return status;
 }
 
-// What the program writes into a pipe, as the bytes that arrive.
-std::string throughPipe(const std::wstring& arguments)
+// What arrives through a pipe while the program runs with the pipe as its
+// standard error and `output` as its standard output; with no output given,
+// the pipe is both. `expectedStatus` is the exit status it must give.
+std::string throughPipe(
+    const std::wstring& arguments, DWORD expectedStatus = 0, std::optional<HANDLE> output = std::nullopt)
 {
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE reader = nullptr;
@@ -54,7 +58,7 @@ std::string throughPipe(const std::wstring& arguments)
     if (!CreatePipe(&reader, &writer, &inheritable, 1 << 20))
         return {};
     SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
-    EXPECT_EQ(run(arguments, writer, writer), 0u);
+    EXPECT_EQ(run(arguments, output.value_or(writer), writer), expectedStatus);
     CloseHandle(writer);
     std::string bytes;
     char chunk[4096];
@@ -63,6 +67,23 @@ std::string throughPipe(const std::wstring& arguments)
         bytes.append(chunk, read);
     CloseHandle(reader);
     return bytes;
+}
+
+// A program started without a standard output, and one given a handle it may
+// only read, as Windows starts them rather than as a shell under Wine does.
+TEST(StandardOutput, ClosedIsToldFromOpenForReadingOnly)
+{
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    const HANDLE readOnly = CreateFileW(
+        L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(readOnly, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(throughPipe(L"--race horde", 1, nullptr),
+        "skaldrun-names: не удалось записать имена: стандартный вывод закрыт\n");
+    EXPECT_EQ(throughPipe(L"--race horde", 1, readOnly),
+        "skaldrun-names: не удалось записать имена: стандартный вывод открыт только для чтения\n");
+    EXPECT_EQ(throughPipe(L"--help", 1, readOnly),
+        "skaldrun-names: не удалось записать справку: стандартный вывод открыт только для чтения\n");
+    CloseHandle(readOnly);
 }
 
 class Console : public testing::Test {

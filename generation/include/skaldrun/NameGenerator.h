@@ -3,8 +3,8 @@
 //
 // Threads: a SeededGenerator is an ordinary value. Separate generators may be
 // used from separate threads at once; one generator used from several threads
-// needs a lock of the caller's. RaceNames() and RaceNamed() may be called from
-// any thread.
+// needs a lock of the caller's. RaceNames(), RaceNamed(), SeedFromClock() and
+// SeededGenerator::FromClock() may be called from any thread.
 #pragma once
 
 #if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
@@ -35,12 +35,23 @@ std::span<const RaceName> RaceNames();
 // the text names none.
 RaceCode RaceNamed(std::string_view idOrCaption);
 
+// What a program tells its user when a name is asked for before a race is
+// chosen, which no name can be made for (UTF-8).
+inline constexpr std::string_view NoRaceWarning = "Укажите рассу!";
+
+// A seed from the finest clocks there are, the process id and a count of the
+// calls so far: back-to-back calls, and programs started at the same moment,
+// get different seeds. SeededGenerator(SeedFromClock()) gives names from the
+// clock whose seed can be shown, so that a run can be repeated.
+std::uint32_t SeedFromClock();
+
 // Names from a source of their own: two generators of the same seed give the
 // same names for the same calls.
 class SeededGenerator {
 public:
     explicit SeededGenerator(std::uint32_t seed);
-    // Seeded from the clock.
+    // Seeded from the same readings as SeedFromClock(), but with 64 bits of
+    // them: generators made one after the other all give different names.
     static SeededGenerator FromClock();
 
     // A new name; std::nullopt for RaceCode::None, which makes no draw.
