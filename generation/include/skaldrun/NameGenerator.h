@@ -7,12 +7,16 @@
 // any thread.
 #pragma once
 
+// Before C++20 the one error below is all a compiler says: the rest of the
+// header would only add errors of its own.
 #if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
 #error "Skaldrun's library needs C++20: compile with -std=c++20 or later"
-#endif
+#else
 
 #include <cstdint>
 #include <optional>
+#include <skaldrun/Export.h>
+#include <skaldrun/Version.h>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,15 +33,15 @@ struct RaceName {
     std::string_view id;
     std::string_view caption;  // UTF-8
 };
-std::span<const RaceName> RaceNames();
+SKALDRUN_API std::span<const RaceName> RaceNames();
 
 // The race an id or a caption names, in any letter case; RaceCode::None when
 // the text names none.
-RaceCode RaceNamed(std::string_view idOrCaption);
+SKALDRUN_API RaceCode RaceNamed(std::string_view idOrCaption);
 
 // Names from a source of their own: two generators of the same seed give the
 // same names for the same calls.
-class SeededGenerator {
+class SKALDRUN_API SeededGenerator {
 public:
     explicit SeededGenerator(std::uint32_t seed);
     // Seeded from the clock.
@@ -59,3 +63,5 @@ private:
 };
 
 }  // namespace skaldrun
+
+#endif
