@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "VersionRecord.h"
+
 namespace {
 
 std::wstring programPath;
@@ -327,22 +329,11 @@ TEST_F(OwnConsole, ACallerThatReadsTheOutputWaitsForNoKey)
 // for the program's name: the same Windows versions and the same code pages.
 TEST(Resources, VersionRecordAndTheManifestOfSkaldrunExe)
 {
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(programPath.c_str(), &ignored);
-    ASSERT_GT(size, 0u);
-    std::vector<char> record(size);
-    ASSERT_TRUE(GetFileVersionInfoW(programPath.c_str(), 0, size, record.data()));
-    auto text = [&](const wchar_t* key) {
-        wchar_t* value = nullptr;
-        UINT length = 0;
-        const std::wstring path = std::wstring(L"\\StringFileInfo\\041904E3\\") + key;
-        if (!VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
-            return std::wstring(L"(none)");
-        return std::wstring(value, length > 0 ? length - 1 : 0);
-    };
-    EXPECT_EQ(text(L"OriginalFilename"), L"skaldrun-names.exe");
-    EXPECT_EQ(text(L"ProductVersion"), L"1.0");
-    EXPECT_EQ(text(L"FileDescription"), L"Имена фэнтезийных героев в командной строке");
+    const VersionRecord record(programPath);
+    ASSERT_TRUE(record.found());
+    EXPECT_EQ(record.text(L"OriginalFilename"), L"skaldrun-names.exe");
+    EXPECT_EQ(record.text(L"ProductVersion"), L"1.0");
+    EXPECT_EQ(record.text(L"FileDescription"), L"Имена фэнтезийных героев в командной строке");
 
     auto manifestOf = [](const std::wstring& path) {
         const HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
