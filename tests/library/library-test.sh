@@ -45,9 +45,9 @@ version=$(pkg_config --modversion skaldrun)
 # the static library all live in skaldrun::, but for the compiler's weak
 # copies of the standard library's templates; the shared one exports the
 # public header's functions and nothing else.
-sanitizers_own='^(__asan|__odr_asan|__sancov|__ubsan)'
 defined_names() {  # defined_names NM-OPTIONS... FILE: TYPE NAME lines
-    nm -C --defined-only "$@" | sed -n 's/^[0-9a-f]* \([A-Za-z]\) \(.*\)$/\1 \2/p' | grep -Ev " $sanitizers_own" | sort -u
+    nm -C --defined-only "$@" | sed -n 's/^[0-9a-f]* \([A-Za-z]\) \(.*\)$/\1 \2/p' \
+        | grep -Ev '^[A-Za-z] (__asan|__odr_asan|__sancov|__ubsan)' | sort -u
 }
 if [[ $kind == static ]]; then
     library=$libdir/libskaldrun.a
