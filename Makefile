@@ -31,14 +31,16 @@ WEB_BUILD_DIR := build-web
 # Windows: MinGW-w64, GoogleTest's sources to build with it, NSIS and zip for
 # the installer and the portable zip, Wine to run the Windows tests.
 # Package: dpkg-shlibdeps and file, which CPack uses for the dependencies;
-# pkg-config and man for the checks of the library and the manual page.
+# lintian, Debian's own check of the packages; pkg-config, man and the
+# locales' sources (for a Russian locale) for the checks of the library and
+# the manual pages.
 # Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries, node
 # (with npm, which Debian packages apart from it) for the build and the
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
 PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
-	desktop-file-utils appstream dpkg-dev file pkgconf man-db clang-format-14 \
+	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \
 	clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 \
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
@@ -78,8 +80,8 @@ windows: deps
 	cmake --preset $(WINDOWS_PRESET)
 	cmake --build --preset $(WINDOWS_PRESET) -j $(JOBS)
 
-# Skaldrun-1.0-win64.zip and Skaldrun-1.0-win64-setup.exe beside it, the
-# same bytes from the same commit.
+# Skaldrun-VERSION-win64.zip and Skaldrun-VERSION-win64-setup.exe beside
+# it, the same bytes from the same commit.
 windows-package: windows
 	cmake --build --preset $(WINDOWS_PRESET)-package
 
@@ -89,7 +91,7 @@ test-windows: windows-package
 	ctest --preset $(WINDOWS_PRESET) -j $(JOBS)
 
 # The page in build-web/site/, ready to publish as it is, and the engine as
-# an npm package, build-web/skaldrun-1.0.0.tgz.
+# an npm package, build-web/skaldrun-VERSION.tgz.
 web: deps
 	cmake --preset $(WEB_PRESET)
 	cmake --build --preset $(WEB_PRESET) -j $(JOBS)

@@ -125,11 +125,87 @@ std::string WriteFailure()
     return "системная ошибка номер " + std::to_string(lastFailure);
 }
 
+namespace {
+
+// Started from Explorer, the program gets a console of its own, which closes
+// the moment it ends. Such a console has no other process in it; a caller
+// that hides it or reads the output through a pipe expects no wait.
+bool ownsItsConsole()
+{
+    DWORD processes[2];
+    DWORD mode = 0;
+    return GetConsoleProcessList(processes, 2) == 1 && GetConsoleWindow() != nullptr
+        && GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)
+        && GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode);
+}
+
+std::wstring programFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L'\\'));
+}
+
+// What a double-click on the program shows instead of «Укажите рассу!».
+std::string consoleHowTo()
+{
+    return "skaldrun-names — программа для командной строки: она печатает имена\n"
+           "фэнтезийных героев. Откройте командную строку в её папке (в Проводнике\n"
+           "введите cmd в адресной строке папки и нажмите Enter) или перейдите туда:\n"
+           "\n"
+           "    cd /d \""
+        + utf8(programFolder())
+        + "\"\n"
+          "\n"
+          "и запустите её, например, так:\n"
+          "\n"
+          "    skaldrun-names --race орда --nickname --count 10\n"
+          "\n"
+          "Все параметры: skaldrun-names --help.\n";
+}
+
+// Any key but a lone Shift, Ctrl or Alt, as those come with switching windows.
+void waitForKey()
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    FlushConsoleInputBuffer(input);
+    WriteOutput("\nНажмите любую клавишу, чтобы закрыть это окно.\n");
+    INPUT_RECORD record{};
+    DWORD read = 0;
+    while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+        const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+        if (record.EventType == KEY_EVENT && key.bKeyDown && key.wVirtualKeyCode != VK_SHIFT
+            && key.wVirtualKeyCode != VK_CONTROL && key.wVirtualKeyCode != VK_MENU)
+            return;
+    }
+}
+
+}  // namespace
+
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<std::string> converted;
     for (int i = 1; i < argc; ++i)
         converted.push_back(utf8(argv[i]));
     const std::vector<std::string_view> arguments(converted.begin(), converted.end());
-    return RunNames(arguments);
+    if (!ownsItsConsole())
+        return RunNames(arguments);
+    // Alone in a console of its own, the program keeps it open until a key:
+    // with no arguments it says how to run it, with some it shows the result.
+    int status = UsageRefused;
+    if (arguments.empty())
+        WriteOutput(consoleHowTo());
+    else
+        status = RunNames(arguments);
+    waitForKey();
+    return status;
 }

@@ -110,3 +110,10 @@ test("the engine comes in any of the forms the options allow, and imports only t
     for (const source of [wasm, new Uint8Array(wasm).buffer, module, pathToFileURL(join(packageDir, "skaldrun.wasm"))])
         assert.equal((await NameGenerator.create({ seed: 3, module: source })).generate("horde", true), expected);
 });
+
+test("the package says its licence and carries the text", () => {
+    const manifest = JSON.parse(readFileSync(join(packageDir, "package.json"), "utf8"));
+    assert.equal(manifest.license, "MIT");
+    const licence = fileURLToPath(new URL("../../LICENSE", import.meta.url));
+    assert.equal(readFileSync(join(packageDir, "LICENSE"), "utf8"), readFileSync(licence, "utf8"));
+});

@@ -17,6 +17,7 @@
 
 #include "NameShapes.h"
 #include "Text.h"
+#include "VersionRecord.h"
 #include "Win32Testing.h"
 #include "WindowDesigns.h"
 
@@ -772,19 +773,9 @@ TEST_F(RealProgram, ScreenReadersSeeEachWindowTheFieldAndTheWarning)
 
 TEST(VersionRecord, ReadsBackFromTheExecutable)
 {
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(programPath.c_str(), &ignored);
-    ASSERT_GT(size, 0u);
-    std::vector<char> record(size);
-    ASSERT_TRUE(GetFileVersionInfoW(programPath.c_str(), 0, size, record.data()));
-    auto text = [&](const wchar_t* key) {
-        wchar_t* value = nullptr;
-        UINT length = 0;
-        const std::wstring path = std::wstring(L"\\StringFileInfo\\041904E3\\") + key;
-        if (!VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
-            return std::string("(none)");
-        return Utf8(std::wstring(value, length > 0 ? length - 1 : 0));
-    };
+    const VersionRecord record(programPath);
+    ASSERT_TRUE(record.found());
+    auto text = [&](const wchar_t* key) { return Utf8(record.text(key)); };
     EXPECT_EQ(text(L"OriginalFilename"), "Skaldrun.exe");
     EXPECT_EQ(text(L"FileVersion"), "1.0.0.0");
     EXPECT_EQ(text(L"ProductVersion"), "1.0");
@@ -793,15 +784,13 @@ TEST(VersionRecord, ReadsBackFromTheExecutable)
     EXPECT_EQ(text(L"FileDescription"), "Генератор имён для фэнтезийных героев");
     EXPECT_EQ(text(L"LegalCopyright"), "");
 
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const VS_FIXEDFILEINFO* fixed = record.fixed();
+    ASSERT_NE(fixed, nullptr);
     EXPECT_EQ(fixed->dwFileVersionMS, 0u);
     EXPECT_EQ(fixed->dwProductVersionLS, 0u);
 
-    WORD* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueW(
-        record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    const WORD* translation = record.translation();
+    ASSERT_NE(translation, nullptr);
     EXPECT_EQ(translation[0], 0x0419);
     EXPECT_EQ(translation[1], 1251);
 }

@@ -7,12 +7,16 @@
 // SeededGenerator::FromClock() may be called from any thread.
 #pragma once
 
+// Before C++20 the one error below is all a compiler says: the rest of the
+// header would only add errors of its own.
 #if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
 #error "Skaldrun's library needs C++20: compile with -std=c++20 or later"
-#endif
+#else
 
 #include <cstdint>
 #include <optional>
+#include <skaldrun/Export.h>
+#include <skaldrun/Version.h>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,11 +33,11 @@ struct RaceName {
     std::string_view id;
     std::string_view caption;  // UTF-8
 };
-std::span<const RaceName> RaceNames();
+SKALDRUN_API std::span<const RaceName> RaceNames();
 
 // The race an id or a caption names, in any letter case; RaceCode::None when
 // the text names none.
-RaceCode RaceNamed(std::string_view idOrCaption);
+SKALDRUN_API RaceCode RaceNamed(std::string_view idOrCaption);
 
 // What a program tells its user when a name is asked for before a race is
 // chosen, which no name can be made for (UTF-8).
@@ -43,11 +47,11 @@ inline constexpr std::string_view NoRaceWarning = "Укажите рассу!";
 // calls so far: back-to-back calls, and programs started at the same moment,
 // get different seeds. SeededGenerator(SeedFromClock()) gives names from the
 // clock whose seed can be shown, so that a run can be repeated.
-std::uint32_t SeedFromClock();
+SKALDRUN_API std::uint32_t SeedFromClock();
 
 // Names from a source of their own: two generators of the same seed give the
 // same names for the same calls.
-class SeededGenerator {
+class SKALDRUN_API SeededGenerator {
 public:
     explicit SeededGenerator(std::uint32_t seed);
     // Seeded from the same readings as SeedFromClock(), but with 64 bits of
@@ -70,3 +74,5 @@ private:
 };
 
 }  // namespace skaldrun
+
+#endif
