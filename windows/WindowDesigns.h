@@ -92,6 +92,9 @@ enum class Sizing { Fixed, Resizable };
 
 struct Window {
     const char* name;
+    // The class the design's toolkit gave the window: the window class on
+    // Win32, the widget class on Qt, which screen readers and tests find it by.
+    const char* className;
     const char* caption;  // UTF-8
     Rect outer;  // screen position and outer size, frame included
     Sizing sizing;
@@ -102,10 +105,13 @@ struct Window {
 extern const Window Form1Design;
 extern const Window AboutdialogDesign;
 extern const Window AutorsDesign;
+// Every window of the program, the main window first.
+inline constexpr const Window* AllWindows[] = {&Form1Design, &AboutdialogDesign, &AutorsDesign};
 
 // The index of a control in its window's table, or -1.
 int IndexOf(const Window& window, std::string_view name);
-// The control of that name, which the window must have.
+// The control of that name, which the window must have: a name it lacks
+// ends the program, as a design it cannot be built from.
 const Control& ControlNamed(const Window& window, std::string_view name);
 
 // Every control, in the order the keyboard visits them: the window's own

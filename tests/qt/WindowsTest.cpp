@@ -663,9 +663,13 @@ private Q_SLOTS:
 
     void windowsTellScreenReadersWhatTheyAre()
     {
-        const std::pair<QWidget*, QAccessible::Role> windows[] = {
-            {form1, QAccessible::Window}, {aboutdialog, QAccessible::Dialog}, {Autors, QAccessible::Dialog}};
-        for (const auto& [window, role] : windows) {
+        const std::tuple<QWidget*, const Design::Window&, QAccessible::Role> windows[]
+            = {{form1, Design::Form1Design, QAccessible::Window},
+                {aboutdialog, Design::AboutdialogDesign, QAccessible::Dialog},
+                {Autors, Design::AutorsDesign, QAccessible::Dialog}};
+        for (const auto& [window, design, role] : windows) {
+            // The class the design names, by which the window is recognised.
+            QCOMPARE(window->metaObject()->className(), design.className);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
             QVERIFY(accessible != nullptr);
             QCOMPARE(accessible->role(), role);

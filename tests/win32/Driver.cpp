@@ -76,7 +76,8 @@ public:
             return;
         }
         WaitForInputIdle(process_.hProcess, 10000);
-        WaitUntil([this] { return (form1 = WindowOfClass(L"Tform1")) != nullptr && IsWindowVisible(form1); },
+        WaitUntil(
+            [this] { return (form1 = WindowOf(Design::Form1Design)) != nullptr && IsWindowVisible(form1); },
             20000);
         if (form1 != nullptr)
             SetForegroundWindow(form1);
@@ -108,10 +109,11 @@ public:
         return found.windows;
     }
 
-    HWND WindowOfClass(const wchar_t* className) const
+    // The window of the class its design names.
+    HWND WindowOf(const Design::Window& design) const
     {
         for (HWND window : TopLevelWindows())
-            if (ClassOf(window) == className)
+            if (ClassOf(window) == Utf16(design.className))
                 return window;
         return nullptr;
     }
@@ -155,8 +157,8 @@ public:
 
     // The dialogs' windows, once they have been opened: like the design's
     // toolkit, the program makes a dialog's window when it is first needed.
-    HWND About() const { return WindowOfClass(L"Taboutdialog"); }
-    HWND Authors() const { return WindowOfClass(L"TAutors"); }
+    HWND About() const { return WindowOf(Design::AboutdialogDesign); }
+    HWND Authors() const { return WindowOf(Design::AutorsDesign); }
 
     // Opens a dialog from its button on the main window, as a user does.
     HWND Open(const Design::Window& dialog) const

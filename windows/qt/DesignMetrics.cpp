@@ -154,7 +154,7 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
     QWidget* previous = nullptr;
     for (int index : TabSequence(design)) {
         const Control& control = design.controls[index];
-        QWidget* parent = control.parent == nullptr ? window : widgets_[IndexOf(design, control.parent)];
+        QWidget* parent = control.parent == nullptr ? window : widget(control.parent);
         QWidget* made = make(control, parent);
         if (control.font != nullptr)
             made->setFont(toQFont(*control.font));
@@ -181,7 +181,7 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
 QWidget* BuiltWindow::widget(std::string_view name) const
 {
     const int index = IndexOf(design_, name);
-    if (index < 0)
+    if (index < 0 || widgets_[index] == nullptr)
         std::abort();
     return widgets_[index];
 }

@@ -95,9 +95,9 @@ int textWidth(HWND control, HFONT font)
 
 }  // namespace
 
-DesignedWindow::DesignedWindow(const Design::Window& design, const wchar_t* className, HWND owner)
+DesignedWindow::DesignedWindow(const Design::Window& design, HWND owner)
     : design_(design)
-    , className_(className)
+    , className_(Utf16(design.className))
     , owner_(owner)
 {
 }
@@ -112,7 +112,7 @@ void DesignedWindow::HandleNeeded()
 {
     if (window_ != nullptr)
         return;
-    CreateWindowExW(WS_EX_CONTROLPARENT, className_, Utf16(design_.caption).c_str(), styleOf(design_),
+    CreateWindowExW(WS_EX_CONTROLPARENT, className_.c_str(), Utf16(design_.caption).c_str(), styleOf(design_),
         design_.outer.left, design_.outer.top, design_.outer.width, design_.outer.height, owner_, nullptr,
         GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
@@ -137,8 +137,9 @@ DesignedWindow::~DesignedWindow()
     DestroyWindow(window_);
 }
 
-void DesignedWindow::RegisterClass(const wchar_t* className, HICON icon)
+void DesignedWindow::RegisterClass(const Design::Window& design, HICON icon)
 {
+    const std::wstring className = Utf16(design.className);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProcedure;
@@ -146,7 +147,7 @@ void DesignedWindow::RegisterClass(const wchar_t* className, HICON icon)
     windowClass.hIcon = icon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = className;
+    windowClass.lpszClassName = className.c_str();
     RegisterClassExW(&windowClass);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Application.h"
+#include "Program.h"
 #include "Text.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -23,7 +24,7 @@ void ShowMessage(const wchar_t* text)
 }  // namespace
 
 Tform1::Tform1()
-    : DesignedWindow(Design::Form1Design, L"Tform1", nullptr)
+    : DesignedWindow(Design::Form1Design, nullptr)
 {
     // The main window's window is made at once, so it is the application's
     // first and main window; it is shown at start-up.
