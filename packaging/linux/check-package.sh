@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages with apt-get, starts the installed program in
-# a private X server until its main window is mapped, checks the window's
-# title, runs skaldrun-names and reads its manual page, builds a program
+# Installs the Debian packages with apt-get, checks the icons and the window
+# class its desktop entry names, starts the installed program in a private X
+# server until its main window is mapped, checks the window's title, runs skaldrun-names and reads its manual page, builds a program
 # against the installed library, removes the packages and checks that none
 # of their files is left.
 # Usage (as root, or with sudo at hand):
@@ -23,6 +23,8 @@ for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
     /usr/include/skaldrun/NameGenerator.h; do
     [[ -f $installed ]] || fail "not installed: $installed"
 done
+# The icons at every size and the window class the desktop entry names.
+"$here/../../tests/packaging/desktop-integration.sh" /usr
 
 # skaldrun-names from the PATH, and its manual page from man's own search.
 pinned='--race horde --nickname --count 5 --seed 42'

@@ -239,8 +239,8 @@ private Q_SLOTS:
 
     void everyWindowShowsTheProgramIcon()
     {
-        const QImage icon = QImage(QStringLiteral(SKALDRUN_ICON_DIR "/skaldrun.png"))
-                                .convertToFormat(QImage::Format_ARGB32);
+        const QImage icon
+            = QImage(QStringLiteral(SKALDRUN_ICON_SOURCE)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(32, 32));
         for (QWidget* window : {static_cast<QWidget*>(form1), static_cast<QWidget*>(aboutdialog),
                  static_cast<QWidget*>(Autors)}) {
