@@ -595,10 +595,11 @@ private Q_SLOTS:
         QCOMPARE(SelectedRace, RaceCode::Alliance);
         // Arrow keys move through the group and check the race they land on.
         press(Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), form1->undead);
-        QCOMPARE(SelectedRace, RaceCode::Undead);
-        press(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form1->nightelfes);
         QCOMPARE(SelectedRace, RaceCode::NightElves);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QCOMPARE(SelectedRace, RaceCode::Undead);
         press(Qt::Key_Left);
         QCOMPARE(SelectedRace, RaceCode::Horde);
 
@@ -626,6 +627,54 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QVERIFY(!aboutdialog->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form1->About);
+    }
+
+    // As on Windows: the arrows follow the group's tab order, Down and Right
+    // forwards, Up and Left back, round from the last to the first.
+    void arrowsMoveThroughTheRacesInTabOrder_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("reached");
+        const struct {
+            Qt::Key key;
+            const char* start;
+            const char* reached;
+        } cases[] = {
+            {Qt::Key_Down, "human", "nightelfes"},
+            {Qt::Key_Down, "nightelfes", "orcs"},
+            {Qt::Key_Down, "orcs", "undead"},
+            {Qt::Key_Down, "undead", "human"},
+            {Qt::Key_Right, "human", "nightelfes"},
+            {Qt::Key_Right, "undead", "human"},
+            {Qt::Key_Up, "human", "undead"},
+            {Qt::Key_Up, "orcs", "nightelfes"},
+            {Qt::Key_Left, "nightelfes", "human"},
+            {Qt::Key_Left, "undead", "orcs"},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s from %s", QKeySequence(c.key).toString().toLatin1().constData(), c.start)
+                << int(c.key) << QString::fromLatin1(c.start) << QString::fromLatin1(c.reached);
+    }
+
+    void arrowsMoveThroughTheRacesInTabOrder()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, start);
+        QFETCH(QString, reached);
+        auto button = [](const QString& name) {
+            const std::pair<const char*, QRadioButton*> buttons[] = {{"human", form1->human},
+                {"nightelfes", form1->nightelfes}, {"orcs", form1->orcs}, {"undead", form1->undead}};
+            for (const auto& [named, made] : buttons)
+                if (name == QLatin1String(named))
+                    return made;
+            return static_cast<QRadioButton*>(nullptr);
+        };
+        button(start)->setFocus();
+        QTest::keyClick(button(start), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), button(reached));
+        QVERIFY(button(reached)->isChecked());
+        QCOMPARE(SelectedRace, Design::ControlNamed(Design::Form1Design, reached.toStdString()).race);
     }
 
     void anArrowChoosesTheRaceItReachesFromTheStart()

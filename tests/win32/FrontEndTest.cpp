@@ -402,19 +402,41 @@ TEST_F(WindowsOnWin32, TabAndShiftTabFollowTheDesignedOrder)
     EXPECT_EQ(GetFocus(), form1->human);
 }
 
+// The arrows follow the group's tab order, Down and Right forwards, Up and
+// Left back, round from the last to the first, and choose the race reached.
+TEST_F(WindowsOnWin32, ArrowsMoveThroughTheRacesInTabOrder)
+{
+    struct Case {
+        WORD key;
+        const char* start;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {VK_DOWN, "human", "nightelfes"},
+        {VK_DOWN, "nightelfes", "orcs"},
+        {VK_DOWN, "orcs", "undead"},
+        {VK_DOWN, "undead", "human"},
+        {VK_RIGHT, "human", "nightelfes"},
+        {VK_RIGHT, "undead", "human"},
+        {VK_UP, "human", "undead"},
+        {VK_UP, "orcs", "nightelfes"},
+        {VK_LEFT, "nightelfes", "human"},
+        {VK_LEFT, "undead", "orcs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " to " + c.reached);
+        SetFocus(form1->Control(c.start));
+        Key(c.key);
+        EXPECT_EQ(GetFocus(), form1->Control(c.reached));
+        EXPECT_TRUE(Checked(form1->Control(c.reached)));
+        EXPECT_EQ(SelectedRace, Design::ControlNamed(Design::Form1Design, c.reached).race);
+    }
+}
+
 TEST_F(WindowsOnWin32, AnArrowChoosesTheRaceItMovesToAndTabReturnsToIt)
 {
     SetFocus(form1->human);
     EXPECT_EQ(SelectedRace, RaceCode::None);
-    Key(VK_DOWN);
-    EXPECT_EQ(GetFocus(), form1->nightelfes);
-    EXPECT_TRUE(Checked(form1->nightelfes));
-    EXPECT_EQ(SelectedRace, RaceCode::NightElves);
-    Key(VK_RIGHT);
-    EXPECT_EQ(SelectedRace, RaceCode::Horde);
-    Key(VK_UP);
-    Key(VK_LEFT);
-    EXPECT_EQ(SelectedRace, RaceCode::Alliance);
     Key(VK_UP);
     EXPECT_EQ(GetFocus(), form1->undead);
     EXPECT_EQ(SelectedRace, RaceCode::Undead);

@@ -43,8 +43,11 @@ QString installedFamily(const char* family)
     return named;
 }
 
-// An arrow key in a group of radio buttons chooses the button it moves to, as
-// on Windows. Qt's own buttons move the focus alone while none is checked.
+// The arrow keys in a group of radio buttons work as in a Windows dialog:
+// Down and Right move to the next button of the group in tab order, Up and
+// Left to the one before, round from the last to the first, and the button
+// reached is chosen. Qt's own buttons move by their places on the screen,
+// stop at the edge, and leave the button unchosen while none is checked.
 class RadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
@@ -52,18 +55,37 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        QRadioButton::keyPressEvent(event);
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down: break;
-        default: return;
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        int step = 0;
+        if (plain && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Right))
+            step = 1;
+        else if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Left))
+            step = -1;
+        if (step == 0) {
+            QRadioButton::keyPressEvent(event);
+            return;
         }
-        auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-        if (reached != nullptr && reached != this && reached->parentWidget() == parentWidget()
-            && !reached->isChecked())
+        const QList<QRadioButton*> group = groupInTabOrder();
+        const qsizetype count = group.size();
+        RadioButton* reached = static_cast<RadioButton*>(group[(group.indexOf(this) + step + count) % count]);
+        reached->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!reached->isChecked())
             reached->click();
+    }
+
+private:
+    // This button and the others of its parent that take the keyboard, in
+    // tab order from this one.
+    QList<QRadioButton*> groupInTabOrder()
+    {
+        QList<QRadioButton*> group{this};
+        for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+            auto* button = dynamic_cast<RadioButton*>(next);
+            if (button != nullptr && button->parentWidget() == parentWidget() && button->isEnabled()
+                && button->isVisibleTo(window()))
+                group.append(button);
+        }
+        return group;
     }
 };
 
