@@ -389,10 +389,14 @@ private Q_SLOTS:
     {
         click(form1->human);
         click(form1->name);
-        type(form1->name, QStringLiteral("Что угодно, хоть <b>разметка</b> & 'кавычки'"));
-        QApplication::clipboard()->setText(QString(100000, QChar(u'ж')));
+        const QString typed = QStringLiteral("Что угодно, хоть <b>разметка</b> & 'кавычки'");
+        type(form1->name, typed);
+        QCOMPARE(form1->name->text(), typed);
+        // The field takes all that is pasted, as the Win32 one does.
+        const QString pasted(1000000, QChar(u'ж'));
+        QApplication::clipboard()->setText(pasted);
         QTest::keyClick(form1->name, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(form1->name->text().size() > 1000);
+        QCOMPARE(form1->name->text().size(), typed.size() + pasted.size());
 
         click(form1->gen);
         QVERIFY2(fieldHoldsNameOf(RaceCode::Alliance, false), qPrintable(form1->name->text().left(80)));

@@ -527,9 +527,10 @@ TEST_F(WindowsOnWin32, TypedOrPastedTextIsReplacedWhole)
 {
     Click(form1->human);
     Click(form1->name);
-    Type(L"Что угодно, хоть <b>разметка</b> & 'кавычки'");
-    Settle();
-    const std::wstring pasted(100000, L'ж');
+    const std::wstring typed = L"Что угодно, хоть <b>разметка</b> & 'кавычки'";
+    Type(typed);
+    ASSERT_TRUE(SettleUntil([&] { return TextOf(form1->name) == typed; }));
+    const std::wstring pasted(1000000, L'ж');
     ASSERT_TRUE(OpenClipboard(form1->Handle()));
     EmptyClipboard();
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
@@ -538,7 +539,8 @@ TEST_F(WindowsOnWin32, TypedOrPastedTextIsReplacedWhole)
     SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
     Key('V', {VK_CONTROL});
-    EXPECT_GT(GetWindowTextLengthW(form1->name), 100000) << "the field takes all that was pasted";
+    EXPECT_EQ(GetWindowTextLengthW(form1->name), static_cast<int>(typed.size() + pasted.size()))
+        << "the field takes all that was pasted";
 
     Click(form1->gen);
     EXPECT_TRUE(IsNameOf(RaceCode::Alliance, false, FieldText())) << FieldText().substr(0, 80);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <cstdlib>
+#include <limits>
 
 namespace Design {
 
@@ -105,7 +106,13 @@ QWidget* make(const Control& control, QWidget* parent)
     case Kind::GroupBox: return new QGroupBox(caption, parent);
     case Kind::RadioButton: return new RadioButton(caption, parent);
     case Kind::CheckBox: return new QCheckBox(caption, parent);
-    case Kind::Edit: return new QLineEdit(caption, parent);
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(caption, parent);
+        // No limit on what the user types or pastes, as on Windows; Qt's
+        // own would cut a paste at 32,767 characters.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        return edit;
+    }
     case Kind::Label:
     case Kind::StaticText: {
         auto* label = new QLabel(caption, parent);
