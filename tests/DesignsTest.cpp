@@ -39,6 +39,34 @@ TEST(Designs, EveryTableCanBeBuiltFrom)
     }
 }
 
+TEST(Designs, AWindowThatWouldNotFitIsMovedInsideTheWorkArea)
+{
+    struct Case {
+        const char* what;
+        Design::Rect outer;
+        Design::Rect area;
+        int left;
+        int top;
+    };
+    const Case cases[] = {
+        {"fits where designed", {322, 212, 394, 324}, {0, 0, 1024, 768}, 322, 212},
+        {"fits exactly", {630, 444, 394, 324}, {0, 0, 1024, 768}, 630, 444},
+        {"past the right and the bottom", {644, 424, 788, 648}, {0, 0, 1280, 1024}, 492, 376},
+        {"past the right only", {322, 212, 788, 648}, {0, 0, 1024, 900}, 236, 212},
+        {"above and left of an area beside a panel", {-10, 5, 394, 324}, {0, 30, 1024, 738}, 0, 30},
+        {"past the right of a second screen", {2000, 212, 394, 324}, {1024, 0, 1280, 1024}, 1910, 212},
+        {"larger than the area", {322, 212, 1200, 900}, {0, 0, 1024, 768}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Design::Rect placed = Design::PlacedInside(c.outer, c.area);
+        EXPECT_EQ(placed.left, c.left);
+        EXPECT_EQ(placed.top, c.top);
+        EXPECT_EQ(placed.width, c.outer.width);
+        EXPECT_EQ(placed.height, c.outer.height);
+    }
+}
+
 // A table that names a parent it lacks stops the program where the parent is
 // looked up, rather than reading beside the table.
 TEST(Designs, AMissingParentIsNoPlaceToReadFrom)

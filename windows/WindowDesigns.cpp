@@ -135,4 +135,12 @@ Rect ClientRect(const Window& window, int index)
     return rect;
 }
 
+Rect PlacedInside(const Rect& outer, const Rect& area)
+{
+    Rect placed = outer;
+    placed.left = std::max(area.left, std::min(outer.left, area.left + area.width - outer.width));
+    placed.top = std::max(area.top, std::min(outer.top, area.top + area.height - outer.height));
+    return placed;
+}
+
 }  // namespace Design

@@ -122,6 +122,12 @@ std::vector<int> TabSequence(const Window& window);
 // A rect in the window's client area, whatever its control's parent.
 Rect ClientRect(const Window& window, int index);
 
+// Where a window of that outer rect goes on a screen whose work area is
+// AREA: where it is, if it fits there, else moved the shortest way inside,
+// as Windows moves a form that would not fit. Larger than the area, it
+// keeps its top-left corner on the area.
+Rect PlacedInside(const Rect& outer, const Rect& area);
+
 // What the simple message box says when "Сгенерировать" is pressed before a
 // race is chosen. It is captioned with the application's title.
 inline constexpr const char* NoRaceWarning = "Укажите рассу!";

@@ -400,10 +400,29 @@ TEST_F(RealProgram, WindowsHaveTheirTitlesPlacesAndSizes)
         EXPECT_EQ(Utf8(TextOf(window)), design->caption);
         RECT outer;
         GetWindowRect(window, &outer);
-        EXPECT_EQ(outer.left, design->outer.left) << "the designed position stays as it is";
-        EXPECT_EQ(outer.top, design->outer.top);
         EXPECT_EQ(SizeOf(outer).cx, Scale(design->outer.width));
         EXPECT_EQ(SizeOf(outer).cy, Scale(design->outer.height));
+        // At its designed place where it fits there, and inside the work
+        // area whatever the density.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& work = monitor.rcWork;
+        RECT designed = outer;
+        OffsetRect(&designed, design->outer.left - outer.left, design->outer.top - outer.top);
+        RECT inside{};
+        IntersectRect(&inside, &outer, &work);
+        EXPECT_EQ(inside, outer) << "the work area is " << work;
+        IntersectRect(&inside, &designed, &work);
+        if (inside == designed) {
+            EXPECT_EQ(outer, designed) << "the designed position stays as it is";
+        }
+        // On the session's screen, 1024 by 768, the main window at 192 dpi
+        // would hang 86 pixels past the right edge and 92 past the bottom.
+        if (work == RECT{0, 0, 1024, 768} && dpi == 192 && design == &Design::Form1Design) {
+            EXPECT_EQ(outer.left, 236);
+            EXPECT_EQ(outer.top, 120);
+        }
 
         // Another program's attempt to resize: the held sizes hold.
         const SIZE resized = resize(window, Scale(350), Scale(320));

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWidget>
 #include <cstdlib>
 #include <limits>
@@ -124,10 +125,25 @@ QWidget* make(const Control& control, QWidget* parent)
     std::abort();
 }
 
+// The designed place, moved inside the work area of the screen there if the
+// window would not fit: a scaled window on a small screen would otherwise
+// hang past its edge. The position is the frame's, as the design's is.
+QPoint placeOf(const Rect& outer)
+{
+    QScreen* screen = QGuiApplication::screenAt(QPoint(outer.left, outer.top));
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {outer.left, outer.top};
+    const QRect work = screen->availableGeometry();
+    const Rect placed = PlacedInside(outer, {work.left(), work.top(), work.width(), work.height()});
+    return {placed.left, placed.top};
+}
+
 void setUpWindow(QWidget* window, const Window& design)
 {
     window->setWindowTitle(text(design.caption));
-    window->move(design.outer.left, design.outer.top);
+    window->move(placeOf(design.outer));
     const QSize client(design.outer.width - 2 * FrameSide, design.outer.height - FrameTop - FrameBottom);
     if (design.sizing == Sizing::Fixed)
         window->setFixedSize(client);

@@ -118,10 +118,20 @@ void DesignedWindow::HandleNeeded()
     if (window_ == nullptr)
         std::abort();
     Application.Adopt(window_);
-    // The position is the designed one; the size follows the window's density.
+    // The size follows the window's density; the position is the designed
+    // one, moved inside the monitor's work area if the window would not fit
+    // there, as it may not at a high density on a small screen.
     dpi_ = Dpi::OfWindow(window_);
     const SIZE size = OuterSize();
-    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(
+        MonitorFromPoint({design_.outer.left, design_.outer.top}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const Design::Rect placed
+        = Design::PlacedInside({design_.outer.left, design_.outer.top, size.cx, size.cy},
+            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(window_, nullptr, placed.left, placed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     CreateControls();
     OnControlsMade();
 }
