@@ -51,6 +51,13 @@ held_size() {
         /maximum size:/ {most = $(NF - 2) "x" $NF}
         END {if (least != "" && least == most) print least}'
 }
+# The decorations a window asks of the window manager hold its title, window
+# menu, minimise and maximise buttons (Motif's bits 0x8, 0x10, 0x20, 0x40).
+has_its_buttons() {
+    local decorations
+    decorations=$(xprop -id "$1" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
+    (((decorations & 0x78) == 0x78))
+}
 box_shown() { xdotool search --onlyvisible --name '^Skaldrun$' >/dev/null; }
 not() { ! "$@"; }
 
@@ -84,7 +91,26 @@ check "restored, the main window is where it was" wait_until is_at "$main" "$pla
 check "restored, the main window has its size" test "$(size_of "$main")" == "$client"
 check "restored, the main window has the keyboard" wait_until is_active "$main"
 
-# The same from the Authors dialog's own title bar, while the dialog keeps
+# Each dialog, opened by a click on its button, is the active window at once,
+# with the keyboard, and the window manager's Alt+F4 closes it the first
+# time; the main window has the keyboard again after.
+while read -r x title; do
+    xdotool mousemove --window "$main" "$x" 12 click 1
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    check "'$title' opens" test -n "$dialog"
+    [[ -n $dialog ]] || continue
+    check "'$title' is the active window" wait_until is_active "$dialog"
+    check "'$title' has the buttons of its frame" has_its_buttons "$dialog"
+    xdotool key alt+F4
+    check "Alt+F4 closes '$title'" wait_until not viewable "$dialog"
+    viewable "$dialog" && xdotool key Return  # its focused Ок, so the checks go on
+    check "and the main window has the keyboard again" wait_until is_active "$main"
+done <<'END'
+32 Авторы
+109 О программе
+END
+
+# Minimised from the Authors dialog's own title bar, while the dialog keeps
 # the main window disabled: the dialog comes back with it, and has the keyboard.
 xdotool mousemove --window "$main" 32 12 click 1
 authors=$(timeout 10 xdotool search --sync --onlyvisible --name '^Авторы$' | head -n 1)

@@ -59,13 +59,24 @@ bool isText(Design::Kind kind)
 // a window's size is fixed, by minimum and maximum size hints, only for a
 // window without one. There a fixed window goes without, so that no window
 // manager stretches it into a black frame.
+//
+// There a dialog, a window with an owner, is a popup window too: Wine then
+// types it a dialog to the window manager, which gives a dialog the keyboard
+// as it opens, as Windows activates a window it shows. Typed an ordinary
+// window that skips the taskbar, openbox would leave the keyboard and its
+// Alt+F4 with the disabled main window. The frame is the same either way.
 constexpr DWORD DesignedStyle = WS_OVERLAPPEDWINDOW;
 
-DWORD styleOf(const Design::Window& design)
+DWORD styleOf(const Design::Window& design, HWND owner)
 {
-    if (design.sizing == Design::Sizing::Fixed && Host::WindowManagerDrawsFrames())
-        return DesignedStyle & ~WS_THICKFRAME;
-    return DesignedStyle;
+    if (!Host::WindowManagerDrawsFrames())
+        return DesignedStyle;
+    DWORD style = DesignedStyle;
+    if (design.sizing == Design::Sizing::Fixed)
+        style &= ~WS_THICKFRAME;
+    if (owner != nullptr)
+        style |= WS_POPUP;
+    return style;
 }
 
 bool sameParent(const Design::Control& a, const Design::Control& b)
@@ -112,9 +123,9 @@ void DesignedWindow::HandleNeeded()
 {
     if (window_ != nullptr)
         return;
-    CreateWindowExW(WS_EX_CONTROLPARENT, className_.c_str(), Utf16(design_.caption).c_str(), styleOf(design_),
-        design_.outer.left, design_.outer.top, design_.outer.width, design_.outer.height, owner_, nullptr,
-        GetModuleHandleW(nullptr), this);
+    CreateWindowExW(WS_EX_CONTROLPARENT, className_.c_str(), Utf16(design_.caption).c_str(),
+        styleOf(design_, owner_), design_.outer.left, design_.outer.top, design_.outer.width,
+        design_.outer.height, owner_, nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
         std::abort();
     Application.Adopt(window_);
@@ -301,15 +312,12 @@ SIZE DesignedWindow::OuterSize() const
     // A window without the sizing border is smaller by the border's width,
     // so that its client area stays as designed. That happens under Wine
     // alone, where every window has the system's density and frame metrics.
-    const DWORD style = styleOf(design_);
-    if (style != DesignedStyle) {
-        RECT designed{};
-        RECT actual{};
-        AdjustWindowRectEx(&designed, DesignedStyle, FALSE, 0);
-        AdjustWindowRectEx(&actual, style, FALSE, 0);
-        size.cx -= (designed.right - designed.left) - (actual.right - actual.left);
-        size.cy -= (designed.bottom - designed.top) - (actual.bottom - actual.top);
-    }
+    RECT designed{};
+    RECT actual{};
+    AdjustWindowRectEx(&designed, DesignedStyle, FALSE, 0);
+    AdjustWindowRectEx(&actual, styleOf(design_, owner_), FALSE, 0);
+    size.cx -= (designed.right - designed.left) - (actual.right - actual.left);
+    size.cy -= (designed.bottom - designed.top) - (actual.bottom - actual.top);
     return size;
 }
 
