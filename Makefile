@@ -16,8 +16,9 @@ JOBS ?= $(shell nproc)
 # Google Benchmark.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
-# the end-to-end tests, the accessibility bus and its Python client, the
-# desktop file checkers.
+# the end-to-end tests, the accessibility bus and its Python client, Pango's
+# Python binding to measure the window manager's titles, the desktop file
+# checkers.
 # Windows: MinGW-w64, GoogleTest's sources to build with it, NSIS and zip for
 # the installer and the portable zip, Wine to run the Windows tests.
 # Package: dpkg-shlibdeps and file, which CPack uses for the dependencies;
@@ -27,7 +28,7 @@ JOBS ?= $(shell nproc)
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
 PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
-	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
+	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi gir1.2-pango-1.0 \
 	desktop-file-utils appstream dpkg-dev file pkgconf man-db \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \
 	clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 \

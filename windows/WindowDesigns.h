@@ -143,5 +143,12 @@ constexpr int MessageBoxWidth(int captionWidth, int titleLineHeight)
 {
     return captionWidth + TitleBarBoxes * (titleLineHeight + TitleBarPadding);
 }
+// A window manager that centres the title, as openbox's own theme does,
+// keeps as much room on the icon's side of it as the three buttons take on
+// theirs.
+constexpr int MessageBoxWidthForCentredTitle(int captionWidth, int titleLineHeight)
+{
+    return captionWidth + 2 * (TitleBarBoxes - 1) * (titleLineHeight + TitleBarPadding);
+}
 
 }  // namespace Design

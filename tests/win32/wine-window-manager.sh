@@ -58,6 +58,39 @@ has_its_buttons() {
     decorations=$(xprop -id "$1" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
     (((decorations & 0x78) == 0x78))
 }
+# The room openbox leaves a window's title, in pixels: its frame's title bar,
+# as wide as the window and above it, holds the icon, the title's label and
+# the smaller buttons as windows of their own, those it does not show left at
+# its corner; the label is the tallest shown one right of the icon.
+title_room() {
+    local frame width titlebar
+    frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+    width=$(xwininfo -id "$1" | awk '/^  Width:/ {print $2}')
+    titlebar=$(xwininfo -id "$frame" -tree | awk -v width="$width" '
+        $1 ~ /^0x/ && split($(NF - 1), g, /[x+]/) == 4 && g[1] == width && g[2] > 1 && g[4] < 10 {print $1; exit}')
+    xwininfo -id "$titlebar" -tree | awk '
+        $1 ~ /^0x/ && split($(NF - 1), g, /[x+]/) == 4 && g[3] + g[4] > 0 {
+            if (g[2] > tallest || (g[2] == tallest && g[3] > x)) {tallest = g[2]; x = g[3]; width = g[1]}
+        }
+        END {print width}'
+}
+# How wide openbox's title font, bold sans at 8 points as its own
+# configuration sets it, draws a text at the session's 96 dpi.
+title_width() {
+    /usr/bin/python3 - "$1" <<'END'
+import sys
+import gi
+gi.require_version("Pango", "1.0")
+gi.require_version("PangoCairo", "1.0")
+from gi.repository import Pango, PangoCairo
+fonts = PangoCairo.FontMap.get_default()
+fonts.set_resolution(96)
+layout = Pango.Layout.new(fonts.create_context())
+layout.set_font_description(Pango.FontDescription.from_string("sans bold 8"))
+layout.set_text(sys.argv[1], -1)
+print(layout.get_pixel_size().width)
+END
+}
 box_shown() { xdotool search --onlyvisible --name '^Skaldrun$' >/dev/null; }
 not() { ! "$@"; }
 
@@ -76,6 +109,11 @@ check "the main window has the keyboard from the start" wait_until is_active "$m
 # The focus starts on "Сгенерировать": Space presses it, with no race chosen.
 xdotool key space
 check "a key pressed at start reaches it" wait_until box_shown
+# The warning's title bar, the window manager's, shows "Skaldrun" whole.
+box=$(xdotool search --onlyvisible --name '^Skaldrun$' | head -n 1)
+room=$(title_room "$box")
+needed=$(title_width Skaldrun)
+check "the warning's title bar has room for 'Skaldrun': $room pixels for $needed" test "${room:-0}" -ge "$needed"
 xdotool key Return
 wait_until not box_shown
 
