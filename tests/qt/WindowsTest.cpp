@@ -526,7 +526,10 @@ private Q_SLOTS:
             click(form1->nicc);
             QTest::keyClick(form1->name, Qt::Key_Backspace);
             type(form1->name, QStringLiteral("ввод"));
-            QTest::qWait(50);
+            // The events go in at once, and a box one of them opened would
+            // run its loop inside that call, where the watcher sees it; what
+            // they may have posted runs here.
+            QCoreApplication::processEvents();
         }
         QCOMPARE(form1->name->text(), shown);
         QCOMPARE(SelectedRace, RaceCode::Horde);
