@@ -13,9 +13,9 @@ session=$(cat "$state_file")
 source "$session/env"
 export WINEPREFIX=$session/prefix$dpi
 log=$(mktemp "$session/run.XXXXXX")
+source "$(dirname "$0")/wine-noise.sh"
 wine "$@" </dev/null >"$log" 2>&1
 status=$?
-# Wine's own complaints about the missing 32-bit half are not the test's.
-grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' -e 'apt-get install wine32' "$log"
+without_wine_noise "$log"
 rm -f "$log"
 exit $status

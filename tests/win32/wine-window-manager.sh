@@ -13,6 +13,7 @@ source "$session/env"
 export DISPLAY=$SKALDRUN_WINDOW_MANAGER_DISPLAY WINEPREFIX=$session/prefix-wm
 log=$(mktemp "$session/window-manager.XXXXXX")
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/wine-noise.sh"
 
 wait_until() {  # wait_until COMMAND...: for up to five seconds
     for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
@@ -93,19 +94,32 @@ END
 }
 box_shown() { xdotool search --onlyvisible --name '^Skaldrun$' >/dev/null; }
 not() { ! "$@"; }
+# Openbox handles what reaches it in order: once it has answered a request
+# sent after some input, it has handled that input too. The request asks it
+# for one desktop more, and the answer is the count it publishes; a second
+# one gives the desktop back.
+desktops_are() { [[ $(xdotool get_num_desktops) == "$1" ]]; }
+window_manager_has_caught_up() {
+    local desktops
+    desktops=$(xdotool get_num_desktops)
+    xdotool set_num_desktops $((desktops + 1))
+    wait_until desktops_are $((desktops + 1)) || echo "openbox did not answer" >&2
+    xdotool set_num_desktops "$desktops"
+    wait_until desktops_are "$desktops"
+}
 
 wine "$program" </dev/null >"$log" 2>&1 &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skaldrun V 1\.0$' | head -n 1)
 [[ -n $main ]] || { echo "FAIL no main window appeared"; cat "$log"; exit 1; }
-sleep 0.5
+# Framed, placed and given the keyboard by the window manager.
+check "the main window has the keyboard from the start" wait_until is_active "$main"
 client=$(size_of "$main")
 place=$(place_of "$main")
 
 # What the design's outer size, 394 by 324, leaves inside the sizing frame
 # Wine draws at 96 dpi: 4 pixels each side and below, 23 above.
 check "its client area is the designed one, 386x297" test "$client" == 386x297
-check "the main window has the keyboard from the start" wait_until is_active "$main"
 # The focus starts on "Сгенерировать": Space presses it, with no race chosen.
 xdotool key space
 check "a key pressed at start reaches it" wait_until box_shown
@@ -154,7 +168,7 @@ xdotool mousemove --window "$main" 32 12 click 1
 authors=$(timeout 10 xdotool search --sync --onlyvisible --name '^Авторы$' | head -n 1)
 check "the Authors dialog opens" test -n "$authors"
 if [[ -n $authors ]]; then
-    sleep 0.3
+    check "the dialog is the active window" wait_until is_active "$authors"
     xdotool windowminimize "$authors"
     check "minimised from the dialog, the program shows nothing" wait_until shows_only ""
     for entry in $(taskbar_entries); do xdotool windowactivate "$entry" 2>/dev/null; done
@@ -170,18 +184,12 @@ fi
 # the client area, with no black around it.
 check "the window manager is told it keeps its size, $client" test "$(held_size "$main")" == "$client"
 frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
-xdotool mousemove --window "$frame" 150 8
-sleep 0.3
-xdotool click 1
-sleep 0.1
-xdotool click 1
-sleep 1
+xdotool mousemove --window "$frame" 150 8 click --repeat 2 --delay 80 1
+window_manager_has_caught_up "$main"
 check "a double click on the title bar leaves it at $client" test "$(size_of "$main")" == "$client"
 check "and leaves it unmaximised" not bash -c "xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED"
-xdotool mousemove --window "$main" 200 150
-sleep 0.2
-xdotool keydown alt mousedown 3 mousemove_relative 150 120 sleep 0.3 mouseup 3 keyup alt
-sleep 1
+xdotool mousemove --window "$main" 200 150 keydown alt mousedown 3 mousemove_relative 150 120 mouseup 3 keyup alt
+window_manager_has_caught_up "$main"
 check "a resize by Alt and drag leaves it at $client" test "$(size_of "$main")" == "$client"
 
 # The program ends when its main window closes.
@@ -195,7 +203,7 @@ if kill -0 "$pid" 2>/dev/null; then
     wineserver -k
 fi
 wait "$pid" 2>/dev/null
-grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' -e 'apt-get install wine32' "$log"
+without_wine_noise "$log"
 rm -f "$log"
 echo "$failures failed"
 [[ $failures == 0 ]]
