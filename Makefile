@@ -35,7 +35,7 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbe
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-linux test-windows windows windows-package web web-run test-web bench package clean
+.PHONY: deps configure build run test test-linux test-windows soak windows windows-package web web-run test-web bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -72,9 +72,14 @@ windows-package: windows
 	cmake --build $(WINDOWS_BUILD_DIR) --target windows-package
 
 # The Windows tests, the installer's among them, under Wine in a private X
-# server and a fresh prefix.
+# server and a fresh prefix; all but the long soak.
 test-windows: windows-package
-	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS) -LE soak
+
+# The long soak of the Win32 windows under Wine: thousands of presses and
+# dialogs, with the memory and the objects counted.
+soak: windows
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -L soak
 
 # The page in build-web/site/, ready to publish as it is, and the engine as
 # an npm package, build-web/skaldrun-1.0.0.tgz.

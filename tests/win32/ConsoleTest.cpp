@@ -2,10 +2,11 @@
 // console's code page: the Cyrillic must read right whatever that code page
 // is, and the same names must come as UTF-8 bytes through a pipe.
 #include <windows.h>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "Win32Testing.h"
 
 namespace {
 
@@ -164,19 +165,11 @@ TEST_F(Console, TellsItsProblemsAndHelpInRussianWhateverItsCodePage)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (count == 2)
-        programPath = arguments[1];
-    LocalFree(arguments);
-    if (programPath.empty()) {
+    const std::vector<std::wstring> arguments = Win32Testing::ProgramArguments();
+    if (arguments.size() != 1) {
         std::fprintf(stderr, "usage: %s SKALDRUN-NAMES.EXE\n", argv[0]);
         return 2;
     }
-    // A Unix path, as CTest passes it under Wine, is on Wine's drive Z:.
-    if (programPath.starts_with(L"/")) {
-        std::replace(programPath.begin(), programPath.end(), L'/', L'\\');
-        programPath = L"Z:" + programPath;
-    }
+    programPath = Win32Testing::WindowsPath(arguments[0]);
     return RUN_ALL_TESTS();
 }
