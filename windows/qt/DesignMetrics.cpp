@@ -69,7 +69,7 @@ protected:
         }
         const QList<QRadioButton*> group = groupInTabOrder();
         const qsizetype count = group.size();
-        RadioButton* reached = static_cast<RadioButton*>(group[(group.indexOf(this) + step + count) % count]);
+        QRadioButton* reached = group[(group.indexOf(this) + step + count) % count];
         reached->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         if (!reached->isChecked())
             reached->click();
