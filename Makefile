@@ -26,27 +26,29 @@ WEB_BUILD_DIR := build-web
 # Checks: clang-format for the layout of the sources.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
-# the end-to-end tests, the accessibility bus and its Python client, the
-# desktop file checkers.
+# the end-to-end tests, the accessibility bus and its Python client, Pango's
+# Python binding to measure the window manager's titles, the desktop file
+# checkers.
 # Windows: MinGW-w64, GoogleTest's sources to build with it, NSIS and zip for
 # the installer and the portable zip, Wine to run the Windows tests.
 # Package: dpkg-shlibdeps and file, which CPack uses for the dependencies;
 # lintian, Debian's own check of the packages; pkg-config, man and the
 # locales' sources (for a Russian locale) for the checks of the library and
 # the manual pages.
+# Docs: ImageMagick's import, which takes the screenshot of the window.
 # Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries, node
 # (with npm, which Debian packages apart from it) for the build and the
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
 PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
-	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
-	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 \
+	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi gir1.2-pango-1.0 \
+	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 imagemagick \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \
 	clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 \
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-linux test-sanitize test-windows windows windows-package web web-run test-web bench package clean
+.PHONY: deps configure build run test test-linux test-sanitize test-windows soak windows windows-package web web-run test-web bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -86,9 +88,14 @@ windows-package: windows
 	cmake --build --preset $(WINDOWS_PRESET)-package
 
 # The Windows tests, the installer's among them, under Wine in a private X
-# server and a fresh prefix.
+# server and a fresh prefix; all but the long soak.
 test-windows: windows-package
 	ctest --preset $(WINDOWS_PRESET) -j $(JOBS)
+
+# The long soak of the Win32 windows under Wine: thousands of presses and
+# dialogs, with the memory and the objects counted.
+soak: windows
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -L soak
 
 # The page in build-web/site/, ready to publish as it is, and the engine as
 # an npm package, build-web/skaldrun-VERSION.tgz.

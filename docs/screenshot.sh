@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the main window, framed by a window manager,
 # after a Night Elves name with a nickname. Needs xvfb, openbox, xdotool and
-# imagemagick. Usage: docs/screenshot.sh [SKALDRUN]
+# imagemagick, which `make deps` installs. Usage: docs/screenshot.sh [SKALDRUN]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/skaldrun}
@@ -9,7 +9,7 @@ source tests/PrivateXServer.sh
 start_x_server 800x600
 openbox >/dev/null 2>&1 &
 watched_pids+=($!)
-sleep 0.5
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 "$program" 2>/dev/null &
 watched_pids+=($!)
 window=$(wait_for_window '^Skaldrun V 1\.0$')

@@ -144,13 +144,17 @@ if alert is not None:
     check(wait_for(lambda: not any(child.getRole() == pyatspi.ROLE_ALERT and showing(child)
                                    for child in children(application()))) is True,
           "the alert goes when its OK is pressed")
-    pump(0.3)  # the box's own event loop winds down
+
+def is_name(race, nickname_wanted, text):
+    """Whether the text is a name of the race, named by its caption."""
+    return subprocess.run([name_check, race, "1" if nickname_wanted else "0", text]).returncode == 0
+
 
 # A whole generation for each race through actions alone.
 generate = named(frame, "Сгенерировать", pyatspi.ROLE_PUSH_BUTTON)
 nickname = named(frame, "Добавить прозвище", pyatspi.ROLE_CHECK_BOX)
 field = named(frame, "Имя героя", pyatspi.ROLE_TEXT)
-for code, race in [(4, "Нежить"), (1, "Альянс"), (3, "Орда"), (2, "Ночные эльфы")]:
+for race in ["Нежить", "Альянс", "Орда", "Ночные эльфы"]:
     for wanted in (False, True):
         button = named(frame, race, pyatspi.ROLE_RADIO_BUTTON)
         if not button.getState().contains(pyatspi.STATE_CHECKED):
@@ -160,13 +164,13 @@ for code, race in [(4, "Нежить"), (1, "Альянс"), (3, "Орда"), (2
         wait_for(lambda: button.getState().contains(pyatspi.STATE_CHECKED)
                  and nickname.getState().contains(pyatspi.STATE_CHECKED) == wanted)
         # Qt's Press animates the click: the button is down for a moment and
-        # the click comes when it springs back.
+        # the click comes when it springs back, with a name of another race
+        # or nickname than the one before.
+        before = text_of(field)
         act(generate, "Press")
-        wait_for(lambda: not generate.getState().contains(pyatspi.STATE_PRESSED))
-        pump(0.05)
+        wait_for(lambda: text_of(field) != before)
         name = text_of(field)
-        made = subprocess.run([name_check, str(code), "1" if wanted else "0", name]).returncode == 0
-        check(made, f"{race}{' with a nickname' if wanted else ''}: the field reads '{name}'")
+        check(is_name(race, wanted, name), f"{race}{' with a nickname' if wanted else ''}: the field reads '{name}'")
 
 # The field's own menu, from a real right click, speaks Russian like the rest.
 # A screen reader meets a popup menu through the focus on its entries.
@@ -174,8 +178,19 @@ focused_items = []
 on_item = lambda event: focused_items.append(event.source) \
     if event.detail1 and event.source.getRole() == pyatspi.ROLE_MENU_ITEM else None
 pyatspi.Registry.registerEventListener(on_item, "object:state-changed:focused")
+
+program_id = subprocess.run(["xdotool", "getwindowpid", main_window], capture_output=True, text=True).stdout.strip()
+
+
+def shown_windows():
+    """The program's windows that X shows, the menu's among them once it is up."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", program_id],
+                          capture_output=True, text=True).stdout.split()
+
+
+windows_before = len(shown_windows())
 subprocess.run(["xdotool", "mousemove", "--window", main_window, "184", "258", "click", "3"], check=True)
-pump(0.3)
+wait_for(lambda: len(shown_windows()) > windows_before, 5)
 subprocess.run(["xdotool", "key", "Down"], check=True)
 check(wait_for(lambda: focused_items, 5) is not None, "a right click on the field opens its menu")
 pyatspi.Registry.deregisterEventListener(on_item, "object:state-changed:focused")
@@ -184,7 +199,7 @@ if focused_items:
     russian = [entry for entry in entries if any("а" <= letter <= "я" or letter == "ё" for letter in entry.lower())]
     check(len(entries) >= 5 and russian == entries, f"the field's menu reads in Russian: {entries}")
 subprocess.run(["xdotool", "key", "Escape"], check=True)
-pump(0.3)
+check(wait_for(lambda: len(shown_windows()) == windows_before) is True, "Escape closes the field's menu")
 
 # Each dialog, opened and closed through its buttons' actions.
 for opener, caption, labels in [
@@ -208,8 +223,10 @@ for opener, caption, labels in [
 focused = []
 listener = lambda event: focused.append(event.source.name) if event.detail1 else None
 pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+before = text_of(field)
 click(180, 208)  # Generate takes the focus, and makes a name
-pump(0.3)
+wait_for(lambda: text_of(field) != before)
+pump()
 focused.clear()
 subprocess.run(["xdotool", "key", "Tab"], check=True)
 check(wait_for(lambda: "Имя героя" in focused, 5) is True, f"Tab to the field is reported: {focused}")

@@ -20,22 +20,34 @@ geometry=$(xdotool getwindowgeometry "$window")
 grep -q 'Position: 322,212' <<<"$geometry" || fail "placed at: $geometry"
 grep -q 'Geometry: 386x290' <<<"$geometry" || fail "client size: $geometry"
 
-# Points inside the controls, in window coordinates from the layout.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+# Points inside the controls, in window coordinates from the layout. X
+# delivers the clicks and keys in the order they are sent.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 click_at 52 120   # "Орда", in the group box at 8,48 plus 24,64
 click_at 140 172  # "Добавить прозвище" at 120,160
 click_at 180 208  # "Сгенерировать" at 128,192
 
-# Generate keeps the focus; Tab reaches the field, then select all and copy.
-xdotool key --delay 50 Tab ctrl+a ctrl+c
-sleep 0.2
-name=$(timeout 5 xclip -o -selection clipboard)
-echo "copied: $name"
-"$name_check" 3 1 "$name" || fail "the clipboard holds no Horde name with a nickname"
+# The clipboard once it holds a text other than $1, as ctrl+c leaves it.
+copied_other_than() {
+    local text
+    for _ in $(seq 50); do
+        text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [[ -n $text && $text != "$1" ]] && break
+        sleep 0.1
+    done
+    echo "$text"
+}
 
-# A second press replaces the name whole.
+# Generate keeps the focus; Tab reaches the field, then select all and copy.
+xdotool key Tab ctrl+a ctrl+c
+name=$(copied_other_than "")
+echo "copied: $name"
+"$name_check" horde 1 "$name" || fail "the clipboard holds no Horde name with a nickname"
+
+# A second press replaces the name whole. Should it draw the same name, the
+# clipboard never changes, and the name read is that one again.
 click_at 180 208
-xdotool key --delay 50 Tab ctrl+a ctrl+c
-sleep 0.2
-"$name_check" 3 1 "$(timeout 5 xclip -o -selection clipboard)" || fail "second name"
+xdotool key Tab ctrl+a ctrl+c
+second=$(copied_other_than "$name")
+echo "copied: $second"
+"$name_check" horde 1 "$second" || fail "second name"
 echo "1 passed, 0 failed"

@@ -19,6 +19,14 @@ watched_pids+=($!)
 main=$(wait_for_window '^Skaldrun V 1\.0$')
 main_hex=$(printf '0x%x' "$main")
 
+# A window the window manager has framed, placed and given the keyboard,
+# which a click can then be aimed at.
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')" 2>/dev/null; }
+wait_until_active() {
+    for _ in $(seq 50); do [[ $(active_window) == "$1" ]] && return 0; sleep 0.1; done
+    fail "window $1 never became the active window"
+}
+
 check_dialog() {  # check_dialog TITLE X Y OK_X OK_Y: the opener's and Ок's places in their windows
     xdotool mousemove --window "$main" "$2" "$3" click 1
     local dialog
@@ -28,7 +36,7 @@ check_dialog() {  # check_dialog TITLE X Y OK_X OK_Y: the opener's and Ок's pl
     [[ $transient == *"window id # $main_hex" ]] || fail "$1 is not transient for the main window: $transient"
     xprop -id "$dialog" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG \
         || fail "$1 is no dialog to the window manager: $(xprop -id "$dialog" _NET_WM_WINDOW_TYPE)"
-    sleep 0.3
+    wait_until_active "$dialog"
     xdotool mousemove --window "$dialog" "$4" "$5" click 1
     for _ in $(seq 50); do
         xwininfo -id "$dialog" | grep -q 'IsViewable' || break
@@ -47,7 +55,7 @@ viewable() { xwininfo -id "$1" | grep -q 'IsViewable'; }
 # itself, and takes the keys.
 xdotool mousemove --window "$main" 180 208 click 1
 box=$(wait_for_window '^Skaldrun$')
-sleep 0.3
+wait_until_active "$box"
 xprop -id "$box" -spy _NET_WM_STATE >"$work/box-states" 2>/dev/null &
 watched_pids+=($!)
 for _ in $(seq 50); do [[ -s $work/box-states ]] && break; sleep 0.05; done

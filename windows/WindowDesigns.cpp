@@ -94,11 +94,11 @@ void appendChildren(const Window& window, const char* parent, std::vector<int>& 
 }  // namespace
 
 const Window Form1Design{
-    "form1", "Skaldrun V 1.0", {322, 212, 394, 324}, Sizing::Fixed, MsSansSerif11, Form1Controls};
-const Window AboutdialogDesign{
-    "aboutdialog", "О программе", {242, 192, 291, 247}, Sizing::Fixed, MsSansSerif11, AboutdialogControls};
+    "form1", "Tform1", "Skaldrun V 1.0", {322, 212, 394, 324}, Sizing::Fixed, MsSansSerif11, Form1Controls};
+const Window AboutdialogDesign{"aboutdialog", "Taboutdialog", "О программе", {242, 192, 291, 247},
+    Sizing::Fixed, MsSansSerif11, AboutdialogControls};
 const Window AutorsDesign{
-    "Autors", "Авторы", {238, 176, 291, 285}, Sizing::Resizable, MsSansSerif11, AutorsControls};
+    "Autors", "TAutors", "Авторы", {238, 176, 291, 285}, Sizing::Resizable, MsSansSerif11, AutorsControls};
 
 int IndexOf(const Window& window, std::string_view name)
 {
@@ -130,12 +130,20 @@ Rect ClientRect(const Window& window, int index)
 {
     Rect rect = window.controls[index].rect;
     for (const char* parent = window.controls[index].parent; parent != nullptr;) {
-        const Control& container = window.controls[IndexOf(window, parent)];
+        const Control& container = ControlNamed(window, parent);
         rect.left += container.rect.left;
         rect.top += container.rect.top;
         parent = container.parent;
     }
     return rect;
+}
+
+Rect PlacedInside(const Rect& outer, const Rect& area)
+{
+    Rect placed = outer;
+    placed.left = std::max(area.left, std::min(outer.left, area.left + area.width - outer.width));
+    placed.top = std::max(area.top, std::min(outer.top, area.top + area.height - outer.height));
+    return placed;
 }
 
 }  // namespace Design

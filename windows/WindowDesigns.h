@@ -91,6 +91,9 @@ enum class Sizing { Fixed, Resizable };
 
 struct Window {
     const char* name;
+    // The class the design's toolkit gave the window: the window class on
+    // Win32, the widget class on Qt, which screen readers and tests find it by.
+    const char* className;
     const char* caption;  // UTF-8
     Rect outer;  // screen position and outer size, frame included
     Sizing sizing;
@@ -101,10 +104,13 @@ struct Window {
 extern const Window Form1Design;
 extern const Window AboutdialogDesign;
 extern const Window AutorsDesign;
+// Every window of the program, the main window first.
+inline constexpr const Window* AllWindows[] = {&Form1Design, &AboutdialogDesign, &AutorsDesign};
 
 // The index of a control in its window's table, or -1.
 int IndexOf(const Window& window, std::string_view name);
-// The control of that name, which the window must have.
+// The control of that name, which the window must have: a name it lacks
+// ends the program, as a design it cannot be built from.
 const Control& ControlNamed(const Window& window, std::string_view name);
 
 // Every control, in the order the keyboard visits them: the window's own
@@ -114,6 +120,12 @@ std::vector<int> TabSequence(const Window& window);
 
 // A rect in the window's client area, whatever its control's parent.
 Rect ClientRect(const Window& window, int index);
+
+// Where a window of that outer rect goes on a screen whose work area is
+// AREA: where it is, if it fits there, else moved the shortest way inside,
+// as Windows moves a form that would not fit. Larger than the area, it
+// keeps its top-left corner on the area.
+Rect PlacedInside(const Rect& outer, const Rect& area);
 
 // What the simple message box says when "Сгенерировать" is pressed before a
 // race is chosen: the engine's text, which the command line gives too. It is
@@ -131,6 +143,13 @@ inline constexpr int TitleBarPadding = 8;
 constexpr int MessageBoxWidth(int captionWidth, int titleLineHeight)
 {
     return captionWidth + TitleBarBoxes * (titleLineHeight + TitleBarPadding);
+}
+// A window manager that centres the title, as openbox's own theme does,
+// keeps as much room on the icon's side of it as the three buttons take on
+// theirs.
+constexpr int MessageBoxWidthForCentredTitle(int captionWidth, int titleLineHeight)
+{
+    return captionWidth + 2 * (TitleBarBoxes - 1) * (titleLineHeight + TitleBarPadding);
 }
 
 }  // namespace Design

@@ -1,12 +1,16 @@
-// icon_tool SOURCE.xpm OUT.png OUT.ico: builds the desktop's PNG and the
-// Windows icon from the XPM source. The icon file holds one 32 x 32 image in
-// 16 colours (4 bits a pixel) with a transparency mask, the classic form.
+// icon_tool SOURCE.xpm OUT.png OUT.ico [SIZE OUT-SIZE.png]...: builds the
+// desktop's PNG and the Windows icon from the XPM source, and the picture at
+// the larger sizes software centres show. The icon file holds one 32 x 32
+// image in 16 colours (4 bits a pixel) with a transparency mask, the classic
+// form. A larger picture gives each of its pixels the source pixel under the
+// pixel's centre, so the drawing stays sharp, its pixels blocks.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
 #include <QtEndian>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -94,13 +98,24 @@ QByteArray icoFile(const QImage& image, const QList<QRgb>& palette)
     return out;
 }
 
+QImage scaledUp(const QImage& image, int size)
+{
+    QImage scaled(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            scaled.setPixel(x, y,
+                image.pixel(
+                    (2 * x + 1) * image.width() / (2 * size), (2 * y + 1) * image.height() / (2 * size)));
+    return scaled;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s SOURCE.xpm OUT.png OUT.ico\n", argv[0]);
+    if (argc < 4 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: %s SOURCE.xpm OUT.png OUT.ico [SIZE OUT-SIZE.png]...\n", argv[0]);
         return 2;
     }
     const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
@@ -121,6 +136,13 @@ int main(int argc, char* argv[])
     if (!ico.open(QIODevice::WriteOnly) || ico.write(icoFile(image, palette)) < 0) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);
         return 1;
+    }
+    for (int arg = 4; arg + 1 < argc; arg += 2) {
+        const int size = std::atoi(argv[arg]);
+        if (size < 32 || !scaledUp(image, size).save(QString::fromLocal8Bit(argv[arg + 1]), "PNG")) {
+            std::fprintf(stderr, "cannot write %s at %s pixels\n", argv[arg + 1], argv[arg]);
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages with apt-get: skaldrun-names alone first, as
 # one who only wants the command line would, then the windows and the
-# library. Starts the installed program in a private X server until its main
-# window is mapped, checks the window's title, runs skaldrun-names and reads
-# both manual pages, builds a program against the installed library,
-# removes the packages and checks that none of their files is left.
+# library. Checks the icons and the window class its desktop entry names,
+# starts the installed program in a private X server until its main window
+# is mapped, checks the window's title, runs skaldrun-names and reads both
+# manual pages, builds a program against the installed library, removes the
+# packages and checks that none of their files is left.
 # Usage (as root, or with sudo at hand):
 #   check-package.sh skaldrun_VERSION_amd64.deb skaldrun-names_VERSION_amd64.deb \
 #       libskaldrun-dev_VERSION_amd64.deb
@@ -36,6 +37,8 @@ for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
     "/usr/lib/$multiarch/libskaldrun.a" "/usr/lib/$multiarch/pkgconfig/skaldrun.pc"; do
     [[ -f $installed ]] || fail "not installed: $installed"
 done
+# The icons at every size and the window class the desktop entry names.
+"$here/../../tests/packaging/desktop-integration.sh" /usr
 for package in "${packages[@]}"; do
     for document in copyright changelog.gz; do
         [[ -f /usr/share/doc/$package/$document ]] || fail "$package has no /usr/share/doc/$package/$document"

@@ -29,11 +29,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Wine's launcher complains of its missing 32-bit half on every start.
-without_wine_noise() {
-    grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' \
-        -e 'apt-get install wine32' "$1" || true
-}
+source "$here/../win32/wine-noise.sh"
 
 # names ARGS...: runs the program into $work/out and $work/err; $status is its exit status.
 names() {

@@ -1,5 +1,6 @@
-// The icon's built files against their source picture: the same pixels, and
-// the Windows icon one 32 x 32 image at 4 bits a pixel.
+// The icon's built files against their source picture: the same pixels, the
+// Windows icon one 32 x 32 image at 4 bits a pixel, and the desktop's larger
+// sizes the same picture with each pixel drawn as a block.
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -12,6 +13,11 @@ private:
     static QImage load(const QString& file)
     {
         return QImage(QStringLiteral(SKALDRUN_ICON_DIR "/") + file).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    static QImage source()
+    {
+        return QImage(QStringLiteral(SKALDRUN_ICON_SOURCE)).convertToFormat(QImage::Format_ARGB32);
     }
 
     static void comparePixels(const QImage& built, const QImage& source)
@@ -32,7 +38,7 @@ private:
 private Q_SLOTS:
     void sourceIs32By32InAtMost16Colours()
     {
-        const QImage source = load(QStringLiteral("skaldrun.xpm"));
+        const QImage source = IconTest::source();
         QCOMPARE(source.size(), QSize(32, 32));
         QSet<QRgb> colours;
         for (int y = 0; y < 32; ++y)
@@ -43,9 +49,35 @@ private Q_SLOTS:
 
     void builtFilesMatchTheSource()
     {
-        const QImage source = load(QStringLiteral("skaldrun.xpm"));
+        const QImage source = IconTest::source();
         comparePixels(load(QStringLiteral("skaldrun.png")), source);
         comparePixels(load(QStringLiteral("skaldrun.ico")), source);
+    }
+
+    void largerSizesAreThePictureInBlocks_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {48, 64, 128, 256})
+            QTest::addRow("%d", size) << size;
+    }
+
+    // Each pixel shows the source pixel under its centre: at 64 pixels every
+    // source pixel is a block of 2 by 2, at 48 of 1 or 2 by 1 or 2.
+    void largerSizesAreThePictureInBlocks()
+    {
+        QFETCH(int, size);
+        const QImage source = IconTest::source();
+        const QImage built = load(QStringLiteral("skaldrun-%1.png").arg(size));
+        QCOMPARE(built.size(), QSize(size, size));
+        // The centre of pixel n lies at n + 1/2, which is (2n + 1) * 32 / (2 * size) of the source.
+        auto under = [size](int at) { return (2 * at + 1) * 32 / (2 * size); };
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb want = source.pixel(under(x), under(y));
+                const QRgb got = built.pixel(x, y);
+                QVERIFY2(got == want || (qAlpha(want) == 0 && qAlpha(got) == 0),
+                    qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
     }
 
     void windowsIconIsOneImageAtFourBitsAPixel()

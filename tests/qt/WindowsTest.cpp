@@ -240,8 +240,8 @@ private Q_SLOTS:
 
     void everyWindowShowsTheProgramIcon()
     {
-        const QImage icon = QImage(QStringLiteral(SKALDRUN_ICON_DIR "/skaldrun.png"))
-                                .convertToFormat(QImage::Format_ARGB32);
+        const QImage icon
+            = QImage(QStringLiteral(SKALDRUN_ICON_SOURCE)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(32, 32));
         for (QWidget* window : {static_cast<QWidget*>(form1), static_cast<QWidget*>(aboutdialog),
                  static_cast<QWidget*>(Autors)}) {
@@ -390,10 +390,14 @@ private Q_SLOTS:
     {
         click(form1->human);
         click(form1->name);
-        type(form1->name, QStringLiteral("Что угодно, хоть <b>разметка</b> & 'кавычки'"));
-        QApplication::clipboard()->setText(QString(100000, QChar(u'ж')));
+        const QString typed = QStringLiteral("Что угодно, хоть <b>разметка</b> & 'кавычки'");
+        type(form1->name, typed);
+        QCOMPARE(form1->name->text(), typed);
+        // The field takes all that is pasted, as the Win32 one does.
+        const QString pasted(1000000, QChar(u'ж'));
+        QApplication::clipboard()->setText(pasted);
         QTest::keyClick(form1->name, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(form1->name->text().size() > 1000);
+        QCOMPARE(form1->name->text().size(), typed.size() + pasted.size());
 
         click(form1->gen);
         QVERIFY2(
@@ -524,7 +528,10 @@ private Q_SLOTS:
             click(form1->nicc);
             QTest::keyClick(form1->name, Qt::Key_Backspace);
             type(form1->name, QStringLiteral("ввод"));
-            QTest::qWait(50);
+            // The events go in at once, and a box one of them opened would
+            // run its loop inside that call, where the watcher sees it; what
+            // they may have posted runs here.
+            QCoreApplication::processEvents();
         }
         QCOMPARE(form1->name->text(), shown);
         QCOMPARE(SelectedRace, skaldrun::RaceCode::Horde);
@@ -597,10 +604,11 @@ private Q_SLOTS:
         QCOMPARE(SelectedRace, skaldrun::RaceCode::Alliance);
         // Arrow keys move through the group and check the race they land on.
         press(Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), form1->undead);
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::Undead);
-        press(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form1->nightelfes);
         QCOMPARE(SelectedRace, skaldrun::RaceCode::NightElves);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::Undead);
         press(Qt::Key_Left);
         QCOMPARE(SelectedRace, skaldrun::RaceCode::Horde);
 
@@ -628,6 +636,54 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QVERIFY(!aboutdialog->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form1->About);
+    }
+
+    // As on Windows: the arrows follow the group's tab order, Down and Right
+    // forwards, Up and Left back, round from the last to the first.
+    void arrowsMoveThroughTheRacesInTabOrder_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("reached");
+        const struct {
+            Qt::Key key;
+            const char* start;
+            const char* reached;
+        } cases[] = {
+            {Qt::Key_Down, "human", "nightelfes"},
+            {Qt::Key_Down, "nightelfes", "orcs"},
+            {Qt::Key_Down, "orcs", "undead"},
+            {Qt::Key_Down, "undead", "human"},
+            {Qt::Key_Right, "human", "nightelfes"},
+            {Qt::Key_Right, "undead", "human"},
+            {Qt::Key_Up, "human", "undead"},
+            {Qt::Key_Up, "orcs", "nightelfes"},
+            {Qt::Key_Left, "nightelfes", "human"},
+            {Qt::Key_Left, "undead", "orcs"},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s from %s", QKeySequence(c.key).toString().toLatin1().constData(), c.start)
+                << int(c.key) << QString::fromLatin1(c.start) << QString::fromLatin1(c.reached);
+    }
+
+    void arrowsMoveThroughTheRacesInTabOrder()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, start);
+        QFETCH(QString, reached);
+        auto button = [](const QString& name) {
+            const std::pair<const char*, QRadioButton*> buttons[] = {{"human", form1->human},
+                {"nightelfes", form1->nightelfes}, {"orcs", form1->orcs}, {"undead", form1->undead}};
+            for (const auto& [named, made] : buttons)
+                if (name == QLatin1String(named))
+                    return made;
+            return static_cast<QRadioButton*>(nullptr);
+        };
+        button(start)->setFocus();
+        QTest::keyClick(button(start), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), button(reached));
+        QVERIFY(button(reached)->isChecked());
+        QCOMPARE(SelectedRace, Design::ControlNamed(Design::Form1Design, reached.toStdString()).race);
     }
 
     void anArrowChoosesTheRaceItReachesFromTheStart()
@@ -665,9 +721,13 @@ private Q_SLOTS:
 
     void windowsTellScreenReadersWhatTheyAre()
     {
-        const std::pair<QWidget*, QAccessible::Role> windows[] = {
-            {form1, QAccessible::Window}, {aboutdialog, QAccessible::Dialog}, {Autors, QAccessible::Dialog}};
-        for (const auto& [window, role] : windows) {
+        const std::tuple<QWidget*, const Design::Window&, QAccessible::Role> windows[]
+            = {{form1, Design::Form1Design, QAccessible::Window},
+                {aboutdialog, Design::AboutdialogDesign, QAccessible::Dialog},
+                {Autors, Design::AutorsDesign, QAccessible::Dialog}};
+        for (const auto& [window, design, role] : windows) {
+            // The class the design names, by which the window is recognised.
+            QCOMPARE(window->metaObject()->className(), design.className);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
             QVERIFY(accessible != nullptr);
             QCOMPARE(accessible->role(), role);

@@ -4,13 +4,13 @@
 // Explorer starts it, in a console of its own, it keeps that console open
 // until a key. It carries a version record and the manifest of Skaldrun.exe.
 #include <windows.h>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "VersionRecord.h"
+#include "Win32Testing.h"
 
 namespace {
 
@@ -390,23 +390,12 @@ TEST(Resources, VersionRecordAndTheManifestOfSkaldrunExe)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (count == 3) {
-        programPath = arguments[1];
-        windowedProgramPath = arguments[2];
-    }
-    LocalFree(arguments);
-    if (programPath.empty()) {
+    const std::vector<std::wstring> arguments = Win32Testing::ProgramArguments();
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: %s SKALDRUN-NAMES.EXE SKALDRUN.EXE\n", argv[0]);
         return 2;
     }
-    // A Unix path, as CTest passes it under Wine, is on Wine's drive Z:.
-    for (std::wstring* path : {&programPath, &windowedProgramPath}) {
-        if (path->starts_with(L"/")) {
-            std::replace(path->begin(), path->end(), L'/', L'\\');
-            *path = L"Z:" + *path;
-        }
-    }
+    programPath = Win32Testing::WindowsPath(arguments[0]);
+    windowedProgramPath = Win32Testing::WindowsPath(arguments[1]);
     return RUN_ALL_TESTS();
 }

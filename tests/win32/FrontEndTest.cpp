@@ -92,57 +92,27 @@ std::string FieldText()
 }
 
 // What a message box showed before the test pressed its button.
-struct SeenMessageBox {
+struct SeenMessageBox : MessageBoxContents {
     bool seen = false;
-    std::wstring title;
-    std::wstring text;
-    std::vector<std::wstring> buttons;
-    bool icon = false;
-    RECT rect{};
     bool ownerEnabled = true;
 };
 
 SeenMessageBox* watched = nullptr;
 
-BOOL CALLBACK findMessageBox(HWND window, LPARAM found)
-{
-    if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Runs inside the message box's own modal loop: notes what the box shows and
-// presses its button.
+// presses its OK button.
 void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    HWND box = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), findMessageBox, reinterpret_cast<LPARAM>(&box));
+    HWND box = ShownMessageBox(WindowsOfThread(GetCurrentThreadId()));
     if (box == nullptr || watched == nullptr)
         return;
     KillTimer(nullptr, timer);
     SeenMessageBox& seen = *watched;
+    static_cast<MessageBoxContents&>(seen) = Read(box);
     seen.seen = true;
-    seen.title = TextOf(box);
-    GetWindowRect(box, &seen.rect);
     seen.ownerEnabled = IsWindowEnabled(form1->Handle()) != FALSE;
-    HWND ok = nullptr;
-    for (HWND child : ChildrenOf(box)) {
-        if (!IsWindowVisible(child))
-            continue;
-        if (ClassOf(child) == L"Button") {
-            seen.buttons.push_back(TextOf(child));
-            ok = child;
-        } else if (ClassOf(child) == L"Static") {
-            if (SendMessageW(child, STM_GETICON, 0, 0) != 0)
-                seen.icon = true;
-            else if (!TextOf(child).empty())
-                seen.text = TextOf(child);
-        }
-    }
-    if (ok != nullptr)
-        PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    if (HWND ok = GetDlgItem(box, IDOK))
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
 }
 
 class MessageBoxWatcher {
@@ -169,18 +139,13 @@ std::vector<Design::Control> RaceButtons()
     return buttons;
 }
 
-BOOL CALLBACK collectTaskbarButton(HWND window, LPARAM buttons)
-{
-    if (HasTaskbarButton(window))
-        reinterpret_cast<std::vector<HWND>*>(buttons)->push_back(window);
-    return TRUE;
-}
-
 // The windows of the test's thread that have a taskbar button.
 std::vector<HWND> TaskbarButtons()
 {
     std::vector<HWND> buttons;
-    EnumThreadWindows(GetCurrentThreadId(), collectTaskbarButton, reinterpret_cast<LPARAM>(&buttons));
+    for (HWND window : WindowsOfThread(GetCurrentThreadId()))
+        if (HasTaskbarButton(window))
+            buttons.push_back(window);
     return buttons;
 }
 
@@ -243,41 +208,61 @@ TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
 
 TEST_F(WindowsOnWin32, EveryControlIsTheStandardControlOfItsKind)
 {
+    // The window class, the type bits of its style and whether Tab stops
+    // there; a radio button's tab stop follows the choice, and is below.
     struct Expected {
+        DesignedWindow* window;
+        const char* control;
         const wchar_t* className;
         DWORD type;
         bool tabStop;
     };
-    auto expectedFor = [](Design::Kind kind) -> Expected {
-        switch (kind) {
-        case Design::Kind::Button: return {L"Button", BS_PUSHBUTTON, true};
-        case Design::Kind::GroupBox: return {L"Button", BS_GROUPBOX, false};
-        case Design::Kind::RadioButton: return {L"Button", BS_AUTORADIOBUTTON, false};
-        case Design::Kind::CheckBox: return {L"Button", BS_AUTOCHECKBOX, true};
-        case Design::Kind::Edit: return {L"Edit", 0, true};
-        case Design::Kind::Label:
-        case Design::Kind::StaticText: return {L"Static", SS_LEFTNOWORDWRAP, false};
-        }
-        return {};
+    const Expected controls[] = {
+        {form1, "Avtor", L"Button", BS_PUSHBUTTON, true},
+        {form1, "About", L"Button", BS_PUSHBUTTON, true},
+        {form1, "GroupBox1", L"Button", BS_GROUPBOX, false},
+        {form1, "human", L"Button", BS_AUTORADIOBUTTON, true},
+        {form1, "nightelfes", L"Button", BS_AUTORADIOBUTTON, false},
+        {form1, "orcs", L"Button", BS_AUTORADIOBUTTON, false},
+        {form1, "undead", L"Button", BS_AUTORADIOBUTTON, false},
+        {form1, "nicc", L"Button", BS_AUTOCHECKBOX, true},
+        {form1, "gen", L"Button", BS_PUSHBUTTON, true},
+        {form1, "name", L"Edit", ES_LEFT, true},
+        {aboutdialog, "Label1", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "StaticText1", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "StaticText2", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "StaticText3", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "StaticText4", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "Label2", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "Label3", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "Label4", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "Label5", L"Static", SS_LEFTNOWORDWRAP, false},
+        {aboutdialog, "Button1", L"Button", BS_PUSHBUTTON, true},
+        {Autors, "Label1", L"Static", SS_LEFTNOWORDWRAP, false},
+        {Autors, "Label2", L"Static", SS_LEFTNOWORDWRAP, false},
+        {Autors, "Label3", L"Static", SS_LEFTNOWORDWRAP, false},
+        {Autors, "Label4", L"Static", SS_LEFTNOWORDWRAP, false},
+        {Autors, "Label5", L"Static", SS_LEFTNOWORDWRAP, false},
+        {Autors, "BitBtn1", L"Button", BS_PUSHBUTTON, true},
     };
-    for (DesignedWindow* window : Windows()) {
-        const Design::Window& design = window->WindowDesign();
-        for (const Design::Control& control : design.controls) {
-            SCOPED_TRACE(std::string(design.name) + "." + control.name);
-            HWND made = window->Control(control.name);
-            const Expected expected = expectedFor(control.kind);
-            EXPECT_EQ(ClassOf(made), expected.className);
-            EXPECT_EQ(Type(made), expected.type);
-            if (control.kind != Design::Kind::RadioButton) {
-                EXPECT_EQ((Style(made) & WS_TABSTOP) != 0, expected.tabStop);
-            }
-            EXPECT_EQ(Utf8(TextOf(made)), control.caption);
-            EXPECT_TRUE(IsWindowVisible(made) || !IsWindowVisible(window->Handle()));
-        }
+    std::size_t designed = 0;
+    for (DesignedWindow* window : Windows())
+        designed += window->WindowDesign().controls.size();
+    EXPECT_EQ(std::size(controls), designed) << "every control of the designs is here";
+    for (const Expected& expected : controls) {
+        const Design::Window& design = expected.window->WindowDesign();
+        SCOPED_TRACE(std::string(design.name) + "." + expected.control);
+        HWND made = expected.window->Control(expected.control);
+        EXPECT_EQ(ClassOf(made), expected.className);
+        EXPECT_EQ(Type(made), expected.type);
+        EXPECT_EQ((Style(made) & WS_TABSTOP) != 0, expected.tabStop);
+        EXPECT_EQ(Utf8(TextOf(made)), Design::ControlNamed(design, expected.control).caption);
+        EXPECT_TRUE(IsWindowVisible(made) || !IsWindowVisible(expected.window->Handle()));
     }
-    // Only the first race takes Tab while none is chosen.
-    EXPECT_NE(Style(form1->human) & WS_TABSTOP, 0u);
-    for (HWND race : {form1->nightelfes, form1->orcs, form1->undead})
+    // Only the first race takes Tab while none is chosen, and then the chosen one.
+    Click(form1->orcs);
+    EXPECT_NE(Style(form1->orcs) & WS_TABSTOP, 0u);
+    for (HWND race : {form1->human, form1->nightelfes, form1->undead})
         EXPECT_EQ(Style(race) & WS_TABSTOP, 0u);
 }
 
@@ -295,7 +280,7 @@ TEST_F(WindowsOnWin32, ControlsStandWhereTheDesignPutsThem)
         for (int index = 0; index < static_cast<int>(design.controls.size()); ++index) {
             const Design::Control& control = design.controls[index];
             SCOPED_TRACE(std::string(design.name) + "." + control.name);
-            const RECT expected = Scaled(Design::ClientRect(design, index), 96);
+            const RECT expected = Enlarged(Design::ClientRect(design, index), 1);
             const RECT shown = RectInClient(window->Control(control.name));
             if (control.kind == Design::Kind::Label || control.kind == Design::Kind::StaticText) {
                 // Texts size themselves to their caption, never below the design.
@@ -403,19 +388,41 @@ TEST_F(WindowsOnWin32, TabAndShiftTabFollowTheDesignedOrder)
     EXPECT_EQ(GetFocus(), form1->human);
 }
 
+// The arrows follow the group's tab order, Down and Right forwards, Up and
+// Left back, round from the last to the first, and choose the race reached.
+TEST_F(WindowsOnWin32, ArrowsMoveThroughTheRacesInTabOrder)
+{
+    struct Case {
+        WORD key;
+        const char* start;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {VK_DOWN, "human", "nightelfes"},
+        {VK_DOWN, "nightelfes", "orcs"},
+        {VK_DOWN, "orcs", "undead"},
+        {VK_DOWN, "undead", "human"},
+        {VK_RIGHT, "human", "nightelfes"},
+        {VK_RIGHT, "undead", "human"},
+        {VK_UP, "human", "undead"},
+        {VK_UP, "orcs", "nightelfes"},
+        {VK_LEFT, "nightelfes", "human"},
+        {VK_LEFT, "undead", "orcs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " to " + c.reached);
+        SetFocus(form1->Control(c.start));
+        Key(c.key);
+        EXPECT_EQ(GetFocus(), form1->Control(c.reached));
+        EXPECT_TRUE(Checked(form1->Control(c.reached)));
+        EXPECT_EQ(SelectedRace, Design::ControlNamed(Design::Form1Design, c.reached).race);
+    }
+}
+
 TEST_F(WindowsOnWin32, AnArrowChoosesTheRaceItMovesToAndTabReturnsToIt)
 {
     SetFocus(form1->human);
     EXPECT_EQ(SelectedRace, skaldrun::RaceCode::None);
-    Key(VK_DOWN);
-    EXPECT_EQ(GetFocus(), form1->nightelfes);
-    EXPECT_TRUE(Checked(form1->nightelfes));
-    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::NightElves);
-    Key(VK_RIGHT);
-    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Horde);
-    Key(VK_UP);
-    Key(VK_LEFT);
-    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Alliance);
     Key(VK_UP);
     EXPECT_EQ(GetFocus(), form1->undead);
     EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Undead);
@@ -506,9 +513,10 @@ TEST_F(WindowsOnWin32, TypedOrPastedTextIsReplacedWhole)
 {
     Click(form1->human);
     Click(form1->name);
-    Type(L"Что угодно, хоть <b>разметка</b> & 'кавычки'");
-    Settle();
-    const std::wstring pasted(100000, L'ж');
+    const std::wstring typed = L"Что угодно, хоть <b>разметка</b> & 'кавычки'";
+    Type(typed);
+    ASSERT_TRUE(SettleUntil([&] { return TextOf(form1->name) == typed; }));
+    const std::wstring pasted(1000000, L'ж');
     ASSERT_TRUE(OpenClipboard(form1->Handle()));
     EmptyClipboard();
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
@@ -517,7 +525,8 @@ TEST_F(WindowsOnWin32, TypedOrPastedTextIsReplacedWhole)
     SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
     Key('V', {VK_CONTROL});
-    EXPECT_GT(GetWindowTextLengthW(form1->name), 100000) << "the field takes all that was pasted";
+    EXPECT_EQ(GetWindowTextLengthW(form1->name), static_cast<int>(typed.size() + pasted.size()))
+        << "the field takes all that was pasted";
 
     Click(form1->gen);
     EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Alliance, false, FieldText())) << FieldText().substr(0, 80);
@@ -756,19 +765,19 @@ TEST_F(WindowsOnWin32, ANewDensityScalesEveryRectAndFont)
 {
     RECT outer;
     GetWindowRect(form1->Handle(), &outer);
-    const RECT suggested{
-        outer.left, outer.top, outer.left + MulDiv(394, 144, 96), outer.top + MulDiv(324, 144, 96)};
+    // 144 dpi: the outer size of 394 by 324 design pixels becomes 591 by 486.
+    const RECT suggested{outer.left, outer.top, outer.left + 591, outer.top + 486};
     SendMessageW(form1->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
     Settle();
     EXPECT_EQ(RectInClient(form1->gen), (RECT{192, 288, 192 + 158, 288 + 50}));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(form1->gen, WM_GETFONT, 0, 0));
     LOGFONTW log{};
     GetObjectW(font, sizeof log, &log);
-    EXPECT_EQ(log.lfHeight, -MulDiv(13, 144, 96));
+    EXPECT_EQ(log.lfHeight, -20) << "13 pixels high at 144 dpi, 19.5, rounded as Windows rounds";
     // The held size follows the density.
     SetWindowPos(form1->Handle(), nullptr, 0, 0, 394, 324, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     GetWindowRect(form1->Handle(), &outer);
-    EXPECT_EQ(SizeOf(outer).cx, MulDiv(394, 144, 96));
+    EXPECT_EQ(SizeOf(outer).cx, 591);
 }
 
 TEST_F(WindowsOnWin32, TheNameFieldHasAnAccessibleName)
@@ -791,60 +800,97 @@ TEST_F(WindowsOnWin32, TheNameFieldHasAnAccessibleName)
     field->Release();
 }
 
-TEST_F(WindowsOnWin32, RepeatedUseLeavesObjectCountsAndMemoryWhereTheyWere)
+namespace {
+
+// What repeated use could leave behind: the windows, the fonts the controls
+// use, and the process's GDI and USER objects, which Wine counts as zero.
+struct ObjectCounts {
+    DWORD gdi = 0;
+    DWORD user = 0;
+    int windows = 0;
+    std::set<HGDIOBJ> fonts;
+    bool operator==(const ObjectCounts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ObjectCounts& counts)
 {
-    auto windowCount = [] {
-        int count = 0;
-        for (DesignedWindow* window : Windows())
-            count += 1 + static_cast<int>(ChildrenOf(window->Handle()).size());
-        return count;
-    };
-    auto fonts = [] {
-        std::set<HGDIOBJ> used;
-        for (DesignedWindow* window : Windows())
-            for (HWND control : ChildrenOf(window->Handle()))
-                used.insert(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-        return used;
-    };
+    return out << counts.gdi << " GDI and " << counts.user << " USER objects, " << counts.windows
+               << " windows, " << counts.fonts.size() << " fonts";
+}
+
+ObjectCounts CountObjects(const std::vector<DesignedWindow*>& windows)
+{
+    ObjectCounts counts;
+    counts.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    counts.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    for (DesignedWindow* window : windows) {
+        counts.windows += 1 + static_cast<int>(ChildrenOf(window->Handle()).size());
+        for (HWND control : ChildrenOf(window->Handle()))
+            counts.fonts.insert(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    }
+    return counts;
+}
+
+// Night Elves names from so many presses of Generate, then each dialog opened
+// and closed by its buttons so many times.
+void UseRepeatedly(int presses, int rounds)
+{
+    Click(form1->nightelfes);
+    for (int press = 0; press < presses; ++press)
+        SendMessageW(form1->gen, BM_CLICK, 0, 0);
+    for (int round = 0; round < rounds; ++round) {
+        SendMessageW(form1->About, BM_CLICK, 0, 0);
+        SendMessageW(aboutdialog->Button1, BM_CLICK, 0, 0);
+        SendMessageW(form1->Avtor, BM_CLICK, 0, 0);
+        SendMessageW(Autors->BitBtn1, BM_CLICK, 0, 0);
+    }
+    Settle();
+}
+
+void ExpectUsableAfterRepeatedUse()
+{
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, false, FieldText()));
+    EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
+    EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()) || IsWindowVisible(Autors->Handle()));
+}
+
+}  // namespace
+
+// A leak of a window, a font or any GDI or USER object shows in the exact
+// counts after a few rounds; the first makes the dialogs' windows.
+TEST_F(WindowsOnWin32, RepeatedUseLeavesObjectCountsWhereTheyWere)
+{
+    UseRepeatedly(10, 1);
+    const ObjectCounts before = CountObjects(Windows());
+    UseRepeatedly(200, 25);
+    ExpectUsableAfterRepeatedUse();
+    EXPECT_EQ(CountObjects(Windows()), before);
+    for (HGDIOBJ font : before.fonts)
+        EXPECT_EQ(GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
+}
+
+// The long soak, which the soak label runs apart from the suite: memory
+// after thousands of presses and dialogs, and the counts with it.
+class WindowsOnWin32Soak : public WindowsOnWin32 { };
+
+TEST_F(WindowsOnWin32Soak, ThousandsOfUsesLeaveMemoryWhereItWas)
+{
     auto workingSet = [] {
         PROCESS_MEMORY_COUNTERS counters{};
         GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
         return counters.WorkingSetSize;
     };
-    auto cycle = [&](int presses, int rounds) {
-        Click(form1->nightelfes);
-        for (int press = 0; press < presses; ++press)
-            SendMessageW(form1->gen, BM_CLICK, 0, 0);
-        for (int round = 0; round < rounds; ++round) {
-            SendMessageW(form1->About, BM_CLICK, 0, 0);
-            SendMessageW(aboutdialog->Button1, BM_CLICK, 0, 0);
-            SendMessageW(form1->Avtor, BM_CLICK, 0, 0);
-            SendMessageW(Autors->BitBtn1, BM_CLICK, 0, 0);
-        }
-        Settle();
-    };
     // The first round fills the heap's and Wine's caches, which then keep
     // their size: measured here, the working set grows by some 3 MB in the
     // first round and by under 0.1 MB in each of the next two.
-    cycle(10000, 1000);
-    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    const int windows = windowCount();
-    const std::set<HGDIOBJ> fontsBefore = fonts();
+    UseRepeatedly(10000, 1000);
+    const ObjectCounts before = CountObjects(Windows());
     const SIZE_T memory = workingSet();
 
-    cycle(10000, 1000);
+    UseRepeatedly(10000, 1000);
 
-    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, false, FieldText()));
-    EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
-    EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()) || IsWindowVisible(Autors->Handle()));
-    // Wine answers GetGuiResources with zero; where it counts, it counts the same.
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi);
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user);
-    EXPECT_EQ(windowCount(), windows);
-    EXPECT_EQ(fonts(), fontsBefore);
-    for (HGDIOBJ font : fontsBefore)
-        EXPECT_EQ(GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
+    ExpectUsableAfterRepeatedUse();
+    EXPECT_EQ(CountObjects(Windows()), before);
     const SIZE_T after = workingSet();
     EXPECT_LE(after, memory + memory / 100 + 256 * 1024) << "working set " << memory << " -> " << after;
 }

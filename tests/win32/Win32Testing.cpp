@@ -1,5 +1,8 @@
 #include "Win32Testing.h"
 
+#include <algorithm>
+#include <shellapi.h>
+
 namespace Win32Testing {
 
 namespace {
@@ -18,9 +21,9 @@ INPUT keyInput(WORD key, bool up)
     return input;
 }
 
-BOOL CALLBACK collectChild(HWND child, LPARAM children)
+BOOL CALLBACK collectWindow(HWND window, LPARAM windows)
 {
-    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
     return TRUE;
 }
 
@@ -68,23 +71,56 @@ SIZE SizeOf(const RECT& rect)
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-RECT Scaled(const Design::Rect& rect, UINT dpi)
+RECT Enlarged(const Design::Rect& rect, int times)
 {
-    const int left = MulDiv(rect.left, static_cast<int>(dpi), 96);
-    const int top = MulDiv(rect.top, static_cast<int>(dpi), 96);
-    return {left, top, left + MulDiv(rect.width, static_cast<int>(dpi), 96),
-        top + MulDiv(rect.height, static_cast<int>(dpi), 96)};
+    return {rect.left * times, rect.top * times, (rect.left + rect.width) * times,
+        (rect.top + rect.height) * times};
 }
 
 std::vector<HWND> ChildrenOf(HWND window)
 {
     std::vector<HWND> all;
-    EnumChildWindows(window, collectChild, reinterpret_cast<LPARAM>(&all));
+    EnumChildWindows(window, collectWindow, reinterpret_cast<LPARAM>(&all));
     std::vector<HWND> direct;
     for (HWND child : all)
         if (GetParent(child) == window)
             direct.push_back(child);
     return direct;
+}
+
+std::vector<HWND> WindowsOfThread(DWORD thread)
+{
+    std::vector<HWND> windows;
+    EnumThreadWindows(thread, collectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+HWND ShownMessageBox(const std::vector<HWND>& windows)
+{
+    for (HWND window : windows)
+        if (ClassOf(window) == L"#32770" && IsWindowVisible(window))
+            return window;
+    return nullptr;
+}
+
+MessageBoxContents Read(HWND messageBox)
+{
+    MessageBoxContents contents;
+    contents.title = TextOf(messageBox);
+    GetWindowRect(messageBox, &contents.rect);
+    for (HWND child : ChildrenOf(messageBox)) {
+        if (!IsWindowVisible(child))
+            continue;
+        if (ClassOf(child) == L"Button") {
+            contents.buttons.push_back(TextOf(child));
+        } else if (ClassOf(child) == L"Static") {
+            if (SendMessageW(child, STM_GETICON, 0, 0) != 0)
+                contents.icon = true;
+            else if (!TextOf(child).empty())
+                contents.text = TextOf(child);
+        }
+    }
+    return contents;
 }
 
 void ClickAt(POINT screen)
@@ -152,6 +188,26 @@ bool HasTaskbarButton(HWND window)
 bool RunningOnWine()
 {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+std::vector<std::wstring> ProgramArguments()
+{
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::wstring> program;
+    for (int index = 1; index < count; ++index)
+        if (std::wstring_view(arguments[index]).substr(0, 2) != L"--")
+            program.emplace_back(arguments[index]);
+    LocalFree(arguments);
+    return program;
+}
+
+std::wstring WindowsPath(std::wstring path)
+{
+    if (!path.starts_with(L"/"))
+        return path;
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return L"Z:" + path;
 }
 
 }  // namespace Win32Testing

@@ -23,11 +23,27 @@ std::wstring ClassOf(HWND window);
 RECT RectInClient(HWND control);
 SIZE SizeOf(const RECT& rect);
 
-// The design's rect of a control, at a density.
-RECT Scaled(const Design::Rect& rect, UINT dpi);
+// The design's rect at a whole multiple of the density it was drawn at,
+// 96 dpi: each of its pixels is TIMES pixels there.
+RECT Enlarged(const Design::Rect& rect, int times);
 
 // The children of a window in Z order, which is tab order.
 std::vector<HWND> ChildrenOf(HWND window);
+// The top-level windows a thread made, in Z order.
+std::vector<HWND> WindowsOfThread(DWORD thread);
+
+// What a message box shows: its caption, its text, its buttons' captions,
+// whether it has an icon, and where it stands on the screen.
+struct MessageBoxContents {
+    std::wstring title;
+    std::wstring text;
+    std::vector<std::wstring> buttons;
+    bool icon = false;
+    RECT rect{};
+};
+// The message box shown among these windows, or nullptr.
+HWND ShownMessageBox(const std::vector<HWND>& windows);
+MessageBoxContents Read(HWND messageBox);
 
 // Moves the mouse to a point on the screen and clicks there.
 void ClickAt(POINT screen);
@@ -42,6 +58,13 @@ void Type(const std::wstring& text);
 bool HasTaskbarButton(HWND window);
 
 bool RunningOnWine();
+
+// The test program's arguments in UTF-16, which hold letters of any alphabet
+// where argv holds those of the ANSI code page alone, without GoogleTest's.
+std::vector<std::wstring> ProgramArguments();
+// A path as Windows takes it: a Unix one, as CTest passes it under Wine, is
+// on Wine's drive Z:.
+std::wstring WindowsPath(std::wstring path);
 
 }  // namespace Win32Testing
 

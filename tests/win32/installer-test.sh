@@ -8,7 +8,8 @@
 # nothing is left, also after the user deleted files by hand and a second
 # time; and runs the program from the unpacked zip. skaldrun-names.exe comes
 # beside Skaldrun.exe and prints the pinned names from wherever it was put;
-# LICENSE.txt comes with both.
+# LICENSE.txt comes with both. It runs in the session's prefix at 192 dpi, a
+# user's dense screen, apart from the tests at 96.
 set -uo pipefail
 state_file=$1
 build=$(realpath "$2")
@@ -16,7 +17,8 @@ driver=$3
 version=$4
 session=$(cat "$state_file")
 source "$session/env"
-export WINEPREFIX=$session/prefix96
+dpi=192
+export WINEPREFIX=$session/prefix$dpi DISPLAY=$SKALDRUN_DISPLAY_192
 # Wine reads the command line's Cyrillic letters in the locale's encoding.
 export LC_ALL=C.UTF-8
 log=$session/installer.log
@@ -43,7 +45,7 @@ no_key() { ! on_wine reg query "$key"; }
 
 # The program starts from there and shows its main window where designed.
 starts() {
-    on_wine "$driver" "$(windows_path "$1")" 96 --gtest_filter='RealProgram.WindowsHaveTheirTitlesPlacesAndSizes'
+    on_wine "$driver" "$(windows_path "$1")" "$dpi" --gtest_filter='RealProgram.WindowsHaveTheirTitlesPlacesAndSizes'
 }
 
 # skaldrun-names.exe prints the names pinned for a seed.

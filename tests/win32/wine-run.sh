@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # wine-run.sh STATE_FILE DPI PROGRAM.exe [ARGS...]: runs a Windows test
 # program under Wine in the session wine-session.sh started, in its prefix
-# for DPI (96 or 192), and passes on its output and exit status. The output
+# and on its X server for DPI (96 or 192), and passes on its output and exit
+# status. The output
 # goes through a file, so that a Wine helper started meanwhile never holds
 # the pipe the test runner reads.
 set -uo pipefail
@@ -12,10 +13,12 @@ shift 2
 session=$(cat "$state_file")
 source "$session/env"
 export WINEPREFIX=$session/prefix$dpi
+display=SKALDRUN_DISPLAY_$dpi
+export DISPLAY=${!display}
 log=$(mktemp "$session/run.XXXXXX")
+source "$(dirname "$0")/wine-noise.sh"
 wine "$@" </dev/null >"$log" 2>&1
 status=$?
-# Wine's own complaints about the missing 32-bit half are not the test's.
-grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' -e 'apt-get install wine32' "$log"
+without_wine_noise "$log"
 rm -f "$log"
 exit $status

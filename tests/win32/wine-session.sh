@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # wine-session.sh start|stop STATE_FILE: the Wine session the Windows tests
-# run in, set up once per test run and torn down after it. "start" makes a
-# private X server at 96 dpi (the density the windows are designed for) and
-# two fresh Wine prefixes in a temporary folder, one at 96 and one at 192 dpi,
-# each with a persistent wineserver, where Wine draws the frames itself; and
-# a second X server with a window manager (openbox) and a third prefix, where
+# run in, set up once per test run and torn down after it. "start" makes two
+# fresh Wine prefixes in a temporary folder, one at 96 dpi (the density the
+# windows are designed for) and one at 192, each with a persistent
+# wineserver and a private X server of its own, where Wine draws the frames
+# itself, so that the tests of the two densities run side by side; and a
+# third X server with a window manager (openbox) and a third prefix, where
 # Wine leaves the windows to that window manager, as Linux users run Windows
 # programs. It writes the folder's path to STATE_FILE. "stop" ends all of it
 # and removes the folder.
@@ -56,6 +57,7 @@ start)
     session=$(mktemp -d /tmp/skaldrun-wine.XXXXXX)
     export DISPLAY
     DISPLAY=$(start_x_server xvfb)
+    display_192=$(start_x_server xvfb192)
     window_manager_display=$(start_x_server xvfb-wm)
     # With the configuration openbox comes with, as its users have it.
     DISPLAY=$window_manager_display setsid openbox --config-file /etc/xdg/openbox/rc.xml \
@@ -67,13 +69,15 @@ start)
     done
     make_prefix "$session/prefix96" 96 &
     at_96=$!
-    make_prefix "$session/prefix192" 192 &
+    DISPLAY=$display_192 make_prefix "$session/prefix192" 192 &
     at_192=$!
     DISPLAY=$window_manager_display make_prefix "$session/prefix-wm" 96 managed &
     managed=$!
     wait "$at_96" "$at_192" "$managed"
     cat >"$session/env" <<END
 export DISPLAY=$DISPLAY
+export SKALDRUN_DISPLAY_96=$DISPLAY
+export SKALDRUN_DISPLAY_192=$display_192
 export WINEDEBUG=$WINEDEBUG
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
 export SKALDRUN_WINE_SESSION=$session
@@ -88,7 +92,7 @@ stop)
     for prefix in "$session"/prefix96 "$session"/prefix192 "$session"/prefix-wm; do
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     done
-    for pid in "$session"/openbox.pid "$session"/xvfb-wm.pid "$session"/xvfb.pid; do
+    for pid in "$session"/openbox.pid "$session"/xvfb-wm.pid "$session"/xvfb192.pid "$session"/xvfb.pid; do
         kill "$(cat "$pid")" 2>/dev/null || true
     done
     rm -rf "$session" "$state_file"

@@ -13,6 +13,7 @@ source "$session/env"
 export DISPLAY=$SKALDRUN_WINDOW_MANAGER_DISPLAY WINEPREFIX=$session/prefix-wm
 log=$(mktemp "$session/window-manager.XXXXXX")
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/wine-noise.sh"
 
 wait_until() {  # wait_until COMMAND...: for up to five seconds
     for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
@@ -51,24 +52,82 @@ held_size() {
         /maximum size:/ {most = $(NF - 2) "x" $NF}
         END {if (least != "" && least == most) print least}'
 }
+# The decorations a window asks of the window manager hold its title, window
+# menu, minimise and maximise buttons (Motif's bits 0x8, 0x10, 0x20, 0x40).
+has_its_buttons() {
+    local decorations
+    decorations=$(xprop -id "$1" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
+    (((decorations & 0x78) == 0x78))
+}
+# The room openbox leaves a window's title, in pixels: its frame's title bar,
+# as wide as the window and above it, holds the icon, the title's label and
+# the smaller buttons as windows of their own, those it does not show left at
+# its corner; the label is the tallest shown one right of the icon.
+title_room() {
+    local frame width titlebar
+    frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+    width=$(xwininfo -id "$1" | awk '/^  Width:/ {print $2}')
+    titlebar=$(xwininfo -id "$frame" -tree | awk -v width="$width" '
+        $1 ~ /^0x/ && split($(NF - 1), g, /[x+]/) == 4 && g[1] == width && g[2] > 1 && g[4] < 10 {print $1; exit}')
+    xwininfo -id "$titlebar" -tree | awk '
+        $1 ~ /^0x/ && split($(NF - 1), g, /[x+]/) == 4 && g[3] + g[4] > 0 {
+            if (g[2] > tallest || (g[2] == tallest && g[3] > x)) {tallest = g[2]; x = g[3]; width = g[1]}
+        }
+        END {print width}'
+}
+# How wide openbox's title font, bold sans at 8 points as its own
+# configuration sets it, draws a text at the session's 96 dpi.
+title_width() {
+    /usr/bin/python3 - "$1" <<'END'
+import sys
+import gi
+gi.require_version("Pango", "1.0")
+gi.require_version("PangoCairo", "1.0")
+from gi.repository import Pango, PangoCairo
+fonts = PangoCairo.FontMap.get_default()
+fonts.set_resolution(96)
+layout = Pango.Layout.new(fonts.create_context())
+layout.set_font_description(Pango.FontDescription.from_string("sans bold 8"))
+layout.set_text(sys.argv[1], -1)
+print(layout.get_pixel_size().width)
+END
+}
 box_shown() { xdotool search --onlyvisible --name '^Skaldrun$' >/dev/null; }
 not() { ! "$@"; }
+# Openbox handles what reaches it in order: once it has answered a request
+# sent after some input, it has handled that input too. The request asks it
+# for one desktop more, and the answer is the count it publishes; a second
+# one gives the desktop back.
+desktops_are() { [[ $(xdotool get_num_desktops) == "$1" ]]; }
+window_manager_has_caught_up() {
+    local desktops
+    desktops=$(xdotool get_num_desktops)
+    xdotool set_num_desktops $((desktops + 1))
+    wait_until desktops_are $((desktops + 1)) || echo "openbox did not answer" >&2
+    xdotool set_num_desktops "$desktops"
+    wait_until desktops_are "$desktops"
+}
 
 wine "$program" </dev/null >"$log" 2>&1 &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skaldrun V 1\.0$' | head -n 1)
 [[ -n $main ]] || { echo "FAIL no main window appeared"; cat "$log"; exit 1; }
-sleep 0.5
+# Framed, placed and given the keyboard by the window manager.
+check "the main window has the keyboard from the start" wait_until is_active "$main"
 client=$(size_of "$main")
 place=$(place_of "$main")
 
 # What the design's outer size, 394 by 324, leaves inside the sizing frame
 # Wine draws at 96 dpi: 4 pixels each side and below, 23 above.
 check "its client area is the designed one, 386x297" test "$client" == 386x297
-check "the main window has the keyboard from the start" wait_until is_active "$main"
 # The focus starts on "Сгенерировать": Space presses it, with no race chosen.
 xdotool key space
 check "a key pressed at start reaches it" wait_until box_shown
+# The warning's title bar, the window manager's, shows "Skaldrun" whole.
+box=$(xdotool search --onlyvisible --name '^Skaldrun$' | head -n 1)
+room=$(title_room "$box")
+needed=$(title_width Skaldrun)
+check "the warning's title bar has room for 'Skaldrun': $room pixels for $needed" test "${room:-0}" -ge "$needed"
 xdotool key Return
 wait_until not box_shown
 
@@ -84,13 +143,32 @@ check "restored, the main window is where it was" wait_until is_at "$main" "$pla
 check "restored, the main window has its size" test "$(size_of "$main")" == "$client"
 check "restored, the main window has the keyboard" wait_until is_active "$main"
 
-# The same from the Authors dialog's own title bar, while the dialog keeps
+# Each dialog, opened by a click on its button, is the active window at once,
+# with the keyboard, and the window manager's Alt+F4 closes it the first
+# time; the main window has the keyboard again after.
+while read -r x title; do
+    xdotool mousemove --window "$main" "$x" 12 click 1
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    check "'$title' opens" test -n "$dialog"
+    [[ -n $dialog ]] || continue
+    check "'$title' is the active window" wait_until is_active "$dialog"
+    check "'$title' has the buttons of its frame" has_its_buttons "$dialog"
+    xdotool key alt+F4
+    check "Alt+F4 closes '$title'" wait_until not viewable "$dialog"
+    viewable "$dialog" && xdotool key Return  # its focused Ок, so the checks go on
+    check "and the main window has the keyboard again" wait_until is_active "$main"
+done <<'END'
+32 Авторы
+109 О программе
+END
+
+# Minimised from the Authors dialog's own title bar, while the dialog keeps
 # the main window disabled: the dialog comes back with it, and has the keyboard.
 xdotool mousemove --window "$main" 32 12 click 1
 authors=$(timeout 10 xdotool search --sync --onlyvisible --name '^Авторы$' | head -n 1)
 check "the Authors dialog opens" test -n "$authors"
 if [[ -n $authors ]]; then
-    sleep 0.3
+    check "the dialog is the active window" wait_until is_active "$authors"
     xdotool windowminimize "$authors"
     check "minimised from the dialog, the program shows nothing" wait_until shows_only ""
     for entry in $(taskbar_entries); do xdotool windowactivate "$entry" 2>/dev/null; done
@@ -106,18 +184,12 @@ fi
 # the client area, with no black around it.
 check "the window manager is told it keeps its size, $client" test "$(held_size "$main")" == "$client"
 frame=$(xwininfo -id "$main" -tree | awk '/Parent window id/ {print $4}')
-xdotool mousemove --window "$frame" 150 8
-sleep 0.3
-xdotool click 1
-sleep 0.1
-xdotool click 1
-sleep 1
+xdotool mousemove --window "$frame" 150 8 click --repeat 2 --delay 80 1
+window_manager_has_caught_up "$main"
 check "a double click on the title bar leaves it at $client" test "$(size_of "$main")" == "$client"
 check "and leaves it unmaximised" not bash -c "xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED"
-xdotool mousemove --window "$main" 200 150
-sleep 0.2
-xdotool keydown alt mousedown 3 mousemove_relative 150 120 sleep 0.3 mouseup 3 keyup alt
-sleep 1
+xdotool mousemove --window "$main" 200 150 keydown alt mousedown 3 mousemove_relative 150 120 mouseup 3 keyup alt
+window_manager_has_caught_up "$main"
 check "a resize by Alt and drag leaves it at $client" test "$(size_of "$main")" == "$client"
 
 # The program ends when its main window closes.
@@ -131,7 +203,7 @@ if kill -0 "$pid" 2>/dev/null; then
     wineserver -k
 fi
 wait "$pid" 2>/dev/null
-grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' -e 'apt-get install wine32' "$log"
+without_wine_noise "$log"
 rm -f "$log"
 echo "$failures failed"
 [[ $failures == 0 ]]

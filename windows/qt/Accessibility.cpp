@@ -3,17 +3,20 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "WindowDesigns.h"
+
 namespace {
 
+// Each window is found by the class its design names, which is its class here.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
     auto* window = qobject_cast<QWidget*>(object);
     if (window == nullptr || !window->isWindow())
         return nullptr;
-    if (className == QLatin1String("Tform1"))
-        return new QAccessibleWidget(window, QAccessible::Window);
-    if (className == QLatin1String("Taboutdialog") || className == QLatin1String("TAutors"))
-        return new QAccessibleWidget(window, QAccessible::Dialog);
+    for (const Design::Window* design : Design::AllWindows)
+        if (className == QLatin1String(design->className))
+            return new QAccessibleWidget(
+                window, design == &Design::Form1Design ? QAccessible::Window : QAccessible::Dialog);
     return nullptr;
 }
 

@@ -10,8 +10,10 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWidget>
 #include <cstdlib>
+#include <limits>
 
 namespace Design {
 
@@ -43,8 +45,11 @@ QString installedFamily(const char* family)
     return named;
 }
 
-// An arrow key in a group of radio buttons chooses the button it moves to, as
-// on Windows. Qt's own buttons move the focus alone while none is checked.
+// The arrow keys in a group of radio buttons work as in a Windows dialog:
+// Down and Right move to the next button of the group in tab order, Up and
+// Left to the one before, round from the last to the first, and the button
+// reached is chosen. Qt's own buttons move by their places on the screen,
+// stop at the edge, and leave the button unchosen while none is checked.
 class RadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
@@ -52,18 +57,37 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        QRadioButton::keyPressEvent(event);
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down: break;
-        default: return;
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        int step = 0;
+        if (plain && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Right))
+            step = 1;
+        else if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Left))
+            step = -1;
+        if (step == 0) {
+            QRadioButton::keyPressEvent(event);
+            return;
         }
-        auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-        if (reached != nullptr && reached != this && reached->parentWidget() == parentWidget()
-            && !reached->isChecked())
+        const QList<QRadioButton*> group = groupInTabOrder();
+        const qsizetype count = group.size();
+        QRadioButton* reached = group[(group.indexOf(this) + step + count) % count];
+        reached->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!reached->isChecked())
             reached->click();
+    }
+
+private:
+    // This button and the others of its parent that take the keyboard, in
+    // tab order from this one.
+    QList<QRadioButton*> groupInTabOrder()
+    {
+        QList<QRadioButton*> group{this};
+        for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+            auto* button = dynamic_cast<RadioButton*>(next);
+            if (button != nullptr && button->parentWidget() == parentWidget() && button->isEnabled()
+                && button->isVisibleTo(window()))
+                group.append(button);
+        }
+        return group;
     }
 };
 
@@ -83,7 +107,13 @@ QWidget* make(const Control& control, QWidget* parent)
     case Kind::GroupBox: return new QGroupBox(caption, parent);
     case Kind::RadioButton: return new RadioButton(caption, parent);
     case Kind::CheckBox: return new QCheckBox(caption, parent);
-    case Kind::Edit: return new QLineEdit(caption, parent);
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(caption, parent);
+        // No limit on what the user types or pastes, as on Windows; Qt's
+        // own would cut a paste at 32,767 characters.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        return edit;
+    }
     case Kind::Label:
     case Kind::StaticText: {
         auto* label = new QLabel(caption, parent);
@@ -95,10 +125,25 @@ QWidget* make(const Control& control, QWidget* parent)
     std::abort();
 }
 
+// The designed place, moved inside the work area of the screen there if the
+// window would not fit: a scaled window on a small screen would otherwise
+// hang past its edge. The position is the frame's, as the design's is.
+QPoint placeOf(const Rect& outer)
+{
+    QScreen* screen = QGuiApplication::screenAt(QPoint(outer.left, outer.top));
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {outer.left, outer.top};
+    const QRect work = screen->availableGeometry();
+    const Rect placed = PlacedInside(outer, {work.left(), work.top(), work.width(), work.height()});
+    return {placed.left, placed.top};
+}
+
 void setUpWindow(QWidget* window, const Window& design)
 {
     window->setWindowTitle(text(design.caption));
-    window->move(design.outer.left, design.outer.top);
+    window->move(placeOf(design.outer));
     const QSize client(design.outer.width - 2 * FrameSide, design.outer.height - FrameTop - FrameBottom);
     if (design.sizing == Sizing::Fixed)
         window->setFixedSize(client);
@@ -154,7 +199,7 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
     QWidget* previous = nullptr;
     for (int index : TabSequence(design)) {
         const Control& control = design.controls[index];
-        QWidget* parent = control.parent == nullptr ? window : widgets_[IndexOf(design, control.parent)];
+        QWidget* parent = control.parent == nullptr ? window : widget(control.parent);
         QWidget* made = make(control, parent);
         if (control.font != nullptr)
             made->setFont(toQFont(*control.font));
@@ -181,7 +226,7 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
 QWidget* BuiltWindow::widget(std::string_view name) const
 {
     const int index = IndexOf(design_, name);
-    if (index < 0)
+    if (index < 0 || widgets_[index] == nullptr)
         std::abort();
     return widgets_[index];
 }

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -33,13 +34,19 @@ class BuiltWindow {
 public:
     BuiltWindow(QWidget* window, const Window& design);
 
-    // The control of that name, as the widget class it was made as.
+    // The control of that name, as the widget class it was made as. A name
+    // the design lacks and a control made as another class are the same
+    // error in the window's code, and both end the program.
     template <typename Widget> Widget* control(std::string_view name) const
     {
-        return qobject_cast<Widget*>(widget(name));
+        auto* made = qobject_cast<Widget*>(widget(name));
+        if (made == nullptr)
+            std::abort();
+        return made;
     }
 
 private:
+    // The widget made for that name, which must be made already.
     QWidget* widget(std::string_view name) const;
 
     const Window& design_;

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "DesignMetrics.h"
+#include "Program.h"
 #include "ProgramRandom.h"
 #include "Unit2.h"
 #include "Unit3.h"

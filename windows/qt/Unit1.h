@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "Program.h"
-
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;

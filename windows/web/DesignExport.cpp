@@ -181,6 +181,7 @@ std::string window(const Design::Window& window)
         indexes.push_back(static_cast<int>(index));
     return Object()
         .field("name", text(window.name))
+        .field("className", text(window.className))
         .field("caption", text(window.caption))
         .field("outer", rect(window.outer))
         .field("sizing", name(window.sizing))

@@ -59,13 +59,24 @@ bool isText(Design::Kind kind)
 // a window's size is fixed, by minimum and maximum size hints, only for a
 // window without one. There a fixed window goes without, so that no window
 // manager stretches it into a black frame.
+//
+// There a dialog, a window with an owner, is a popup window too: Wine then
+// types it a dialog to the window manager, which gives a dialog the keyboard
+// as it opens, as Windows activates a window it shows. Typed an ordinary
+// window that skips the taskbar, openbox would leave the keyboard and its
+// Alt+F4 with the disabled main window. The frame is the same either way.
 constexpr DWORD DesignedStyle = WS_OVERLAPPEDWINDOW;
 
-DWORD styleOf(const Design::Window& design)
+DWORD styleOf(const Design::Window& design, HWND owner)
 {
-    if (design.sizing == Design::Sizing::Fixed && Host::WindowManagerDrawsFrames())
-        return DesignedStyle & ~WS_THICKFRAME;
-    return DesignedStyle;
+    if (!Host::WindowManagerDrawsFrames())
+        return DesignedStyle;
+    DWORD style = DesignedStyle;
+    if (design.sizing == Design::Sizing::Fixed)
+        style &= ~WS_THICKFRAME;
+    if (owner != nullptr)
+        style |= WS_POPUP;
+    return style;
 }
 
 bool sameParent(const Design::Control& a, const Design::Control& b)
@@ -95,9 +106,9 @@ int textWidth(HWND control, HFONT font)
 
 }  // namespace
 
-DesignedWindow::DesignedWindow(const Design::Window& design, const wchar_t* className, HWND owner)
+DesignedWindow::DesignedWindow(const Design::Window& design, HWND owner)
     : design_(design)
-    , className_(className)
+    , className_(Utf16(design.className))
     , owner_(owner)
 {
 }
@@ -112,16 +123,26 @@ void DesignedWindow::HandleNeeded()
 {
     if (window_ != nullptr)
         return;
-    CreateWindowExW(WS_EX_CONTROLPARENT, className_, Utf16(design_.caption).c_str(), styleOf(design_),
-        design_.outer.left, design_.outer.top, design_.outer.width, design_.outer.height, owner_, nullptr,
-        GetModuleHandleW(nullptr), this);
+    CreateWindowExW(WS_EX_CONTROLPARENT, className_.c_str(), Utf16(design_.caption).c_str(),
+        styleOf(design_, owner_), design_.outer.left, design_.outer.top, design_.outer.width,
+        design_.outer.height, owner_, nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
         std::abort();
     Application.Adopt(window_);
-    // The position is the designed one; the size follows the window's density.
+    // The size follows the window's density; the position is the designed
+    // one, moved inside the monitor's work area if the window would not fit
+    // there, as it may not at a high density on a small screen.
     dpi_ = Dpi::OfWindow(window_);
     const SIZE size = OuterSize();
-    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(
+        MonitorFromPoint({design_.outer.left, design_.outer.top}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const Design::Rect placed
+        = Design::PlacedInside({design_.outer.left, design_.outer.top, size.cx, size.cy},
+            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(window_, nullptr, placed.left, placed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     CreateControls();
     OnControlsMade();
 }
@@ -137,8 +158,9 @@ DesignedWindow::~DesignedWindow()
     DestroyWindow(window_);
 }
 
-void DesignedWindow::RegisterClass(const wchar_t* className, HICON icon)
+void DesignedWindow::RegisterClass(const Design::Window& design, HICON icon)
 {
+    const std::wstring className = Utf16(design.className);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProcedure;
@@ -146,7 +168,7 @@ void DesignedWindow::RegisterClass(const wchar_t* className, HICON icon)
     windowClass.hIcon = icon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = className;
+    windowClass.lpszClassName = className.c_str();
     RegisterClassExW(&windowClass);
 }
 
@@ -290,15 +312,12 @@ SIZE DesignedWindow::OuterSize() const
     // A window without the sizing border is smaller by the border's width,
     // so that its client area stays as designed. That happens under Wine
     // alone, where every window has the system's density and frame metrics.
-    const DWORD style = styleOf(design_);
-    if (style != DesignedStyle) {
-        RECT designed{};
-        RECT actual{};
-        AdjustWindowRectEx(&designed, DesignedStyle, FALSE, 0);
-        AdjustWindowRectEx(&actual, style, FALSE, 0);
-        size.cx -= (designed.right - designed.left) - (actual.right - actual.left);
-        size.cy -= (designed.bottom - designed.top) - (actual.bottom - actual.top);
-    }
+    RECT designed{};
+    RECT actual{};
+    AdjustWindowRectEx(&designed, DesignedStyle, FALSE, 0);
+    AdjustWindowRectEx(&actual, styleOf(design_, owner_), FALSE, 0);
+    size.cx -= (designed.right - designed.left) - (actual.right - actual.left);
+    size.cy -= (designed.bottom - designed.top) - (actual.bottom - actual.top);
     return size;
 }
 

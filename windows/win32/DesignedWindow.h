@@ -8,6 +8,7 @@
 #pragma once
 
 #include <windows.h>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@
 
 class DesignedWindow {
 public:
-    DesignedWindow(const Design::Window& design, const wchar_t* className, HWND owner);
+    DesignedWindow(const Design::Window& design, HWND owner);
     virtual ~DesignedWindow();
     DesignedWindow(const DesignedWindow&) = delete;
     DesignedWindow& operator=(const DesignedWindow&) = delete;
@@ -39,8 +40,8 @@ public:
 
     // The window procedure of every designed window.
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Registers the window class of a designed window.
-    static void RegisterClass(const wchar_t* className, HICON icon);
+    // Registers the window class the design names.
+    static void RegisterClass(const Design::Window& design, HICON icon);
 
 protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -76,7 +77,7 @@ private:
     void OnSysCommand(UINT command, int x, int y);
 
     const Design::Window& design_;
-    const wchar_t* className_;
+    std::wstring className_;
     HWND owner_;
     HWND window_ = nullptr;
     std::vector<HWND> controls_;  // in the order of the design's table

@@ -22,8 +22,8 @@ void InitialiseApplication(const char* title)
     Dpi::BecomeAware();
     // The executable's one icon, on the taskbar button and every window.
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    for (const wchar_t* className : {L"Tform1", L"Taboutdialog", L"TAutors"})
-        DesignedWindow::RegisterClass(className, icon);
+    for (const Design::Window* design : Design::AllWindows)
+        DesignedWindow::RegisterClass(*design, icon);
     Application.SetTitle(Utf16(title));
 }
 

@@ -1,8 +1,7 @@
 #include "SecondaryWindow.h"
 
-SecondaryWindow::SecondaryWindow(
-    const Design::Window& design, const wchar_t* className, DesignedWindow& owner)
-    : DesignedWindow(design, className, owner.Handle())
+SecondaryWindow::SecondaryWindow(const Design::Window& design, DesignedWindow& owner)
+    : DesignedWindow(design, owner.Handle())
     , owner_(owner)
 {
 }

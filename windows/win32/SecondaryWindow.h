@@ -10,7 +10,7 @@
 class SecondaryWindow : public DesignedWindow {
 public:
     // The owner is the window the dialog disables while it is shown.
-    SecondaryWindow(const Design::Window& design, const wchar_t* className, DesignedWindow& owner);
+    SecondaryWindow(const Design::Window& design, DesignedWindow& owner);
 
     // Enables the owner again.
     void FormClose();

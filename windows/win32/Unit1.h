@@ -3,7 +3,6 @@
 #pragma once
 
 #include "DesignedWindow.h"
-#include "Program.h"
 
 class Tform1 : public DesignedWindow {
 public:

@@ -3,7 +3,7 @@
 Taboutdialog* aboutdialog = nullptr;
 
 Taboutdialog::Taboutdialog(DesignedWindow& owner)
-    : SecondaryWindow(Design::AboutdialogDesign, L"Taboutdialog", owner)
+    : SecondaryWindow(Design::AboutdialogDesign, owner)
 {
 }
 

@@ -3,7 +3,7 @@
 TAutors* Autors = nullptr;
 
 TAutors::TAutors(DesignedWindow& owner)
-    : SecondaryWindow(Design::AutorsDesign, L"TAutors", owner)
+    : SecondaryWindow(Design::AutorsDesign, owner)
 {
 }
 

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The real program scaled to 200 % on a screen too small for the main window
+# at its designed place, under a window manager (openbox): each window,
+# frame and all, comes up inside the screen, where its close box and every
+# control can be reached.
+# Usage: SmallScreen.sh SKALDRUN
+set -euo pipefail
+program=$1
+
+source "$(dirname "$0")/PrivateXServer.sh"
+start_x_server 1280x1024
+openbox --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
+watched_pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+
+QT_SCALE_FACTOR=2 "$program" 2>"$work/program.log" &
+watched_pids+=($!)
+main=$(wait_for_window '^Skaldrun V 1\.0$')
+
+# The frame the window manager put around a window: left, top, right, bottom.
+frame_of() {
+    local frame
+    frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+    xwininfo -id "$frame" | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /^  Width:/ {w = $2} /^  Height:/ {h = $2}
+        END {print x, y, x + w, y + h}'
+}
+inside_the_screen() {
+    local left top right bottom
+    read -r left top right bottom <<<"$(frame_of "$1")"
+    ((left >= 0 && top >= 0 && right <= 1280 && bottom <= 1024))
+}
+on_screen() {  # on_screen TITLE WINDOW
+    for _ in $(seq 50); do inside_the_screen "$2" && break; sleep 0.1; done
+    inside_the_screen "$2" || fail "'$1' hangs past the 1280x1024 screen: its frame spans $(frame_of "$2")"
+    echo "'$1' is inside the screen: its frame spans $(frame_of "$2")"
+}
+on_screen 'Skaldrun V 1.0' "$main"
+
+# Each dialog from its button, at twice the design's place in the main
+# window, and closed again by Return on its focused Ок.
+while read -r x y title; do
+    xdotool mousemove --window "$main" "$x" "$y" click 1
+    window=$(wait_for_window "^$title\$")
+    on_screen "$title" "$window"
+    xdotool key Return
+    for _ in $(seq 50); do xwininfo -id "$window" | grep -q IsViewable || break; sleep 0.1; done
+    ! xwininfo -id "$window" | grep -q IsViewable || fail "'$title' did not close on Return"
+done <<'END'
+64 24 Авторы
+218 24 О программе
+END
+echo "1 passed, 0 failed"

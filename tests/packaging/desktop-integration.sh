@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# desktop-integration.sh PREFIX [BUILD_DIR]: the installed program as a
+# desktop and its software centre find it under PREFIX. The desktop entry's
+# icon is in the hicolor theme at 32, 48, 64, 128 and 256 pixels, each a PNG
+# of its size, and its StartupWMClass is the class of the running program's
+# main window, so that a dock ties the window to its launcher. With
+# BUILD_DIR, installs that build's program into PREFIX first.
+set -euo pipefail
+prefix=$1
+here=$(dirname "$0")
+source "$here/../PrivateXServer.sh"
+if [[ $# -ge 2 ]]; then
+    rm -rf "$prefix"
+    cmake --install "$2" --prefix "$prefix" --component Unspecified >"$work/install.log"
+fi
+
+entry=$prefix/share/applications/org.skaldrun.Skaldrun.desktop
+[[ -f $entry ]] || fail "no desktop entry $entry"
+key() { sed -n "s/^$1=//p" "$entry"; }
+
+icon=$(key Icon)
+for size in 32 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
+    [[ -f $png ]] || fail "no icon of $size pixels: $png"
+    [[ $(file -b "$png") == "PNG image data, $size x $size,"* ]] || fail "$png is $(file -b "$png")"
+done
+
+start_x_server
+"$prefix/bin/$(key Exec)" 2>"$work/program.log" &
+watched_pids+=($!)
+window=$(wait_for_window '^Skaldrun V 1\.0$')
+# WM_CLASS is the instance's name and the class's, "skaldrun", "Skaldrun".
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
+[[ -n $(key StartupWMClass) && $class == "$(key StartupWMClass)" ]] \
+    || fail "the window's class is '$class', the entry's StartupWMClass '$(key StartupWMClass)'"
+echo "the entry's icon is installed at every size, and its StartupWMClass '$class' is the window's class"
