@@ -22,14 +22,13 @@ const out = options.out;
 const entry = "main.js";
 const loader = "skaldrun.js";
 
-// The metric twins of the designs' faces that the Linux build finds, bundled
-// under names of their own, as the fonts' licence asks of modified copies.
+// The fonts bundled for each kind of face, for machines that have neither a
+// design's face nor its stand-ins: the Liberation fonts, under names of their
+// own, as their licence asks of modified copies.
 const twins = {
-    SansSerif: { local: "Liberation Sans", file: "LiberationSans", family: "Skaldrun Sans", bundled: "sans" },
-    Serif: { local: "Liberation Serif", file: "LiberationSerif", family: "Skaldrun Serif", bundled: "serif" },
+    SansSerif: { file: "LiberationSans", family: "Skaldrun Sans", bundled: "sans" },
+    Serif: { file: "LiberationSerif", family: "Skaldrun Serif", bundled: "serif" },
 };
-// Installed faces that stand in for a design's face before its twin does.
-const closeFaces = { "MS Sans Serif": ["Microsoft Sans Serif", "Tahoma"] };
 const weights = { 400: "Regular", 700: "Bold" };
 
 async function exportDesigns() {
@@ -53,14 +52,14 @@ function fontFaces(designs) {
     for (const window of Object.values(designs.windows))
         for (const font of [window.font, ...window.controls.map((control) => control.font)])
             if (font !== null)
-                faces.set(font.face, twins[font.generic]);
+                faces.set(font.face, font);
     const rules = [];
-    for (const [face, twin] of faces)
+    for (const [face, font] of faces)
         for (const [weight, style] of Object.entries(weights)) {
             const suffix = style === "Regular" ? "" : ` ${style}`;
-            const locals = [face, ...(closeFaces[face] ?? []), twin.local].map((name) => `local("${name}${suffix}")`);
+            const locals = [face, ...font.standIns].map((name) => `local("${name}${suffix}")`);
             rules.push(`@font-face {\n    font-family: "${face}";\n    font-weight: ${weight};\n`
-                + `    src: ${locals.join(", ")}, url("fonts/${twin.bundled}-${weight}.woff2") format("woff2");\n}\n`);
+                + `    src: ${locals.join(", ")}, url("fonts/${twins[font.generic].bundled}-${weight}.woff2") format("woff2");\n}\n`);
         }
     return rules.join("\n");
 }
