@@ -11,6 +11,11 @@ WINDOWS ?= ON
 # their tests under node and in headless Chromium.
 WEB ?= ON
 JOBS ?= $(shell nproc)
+# Where make web-run serves the page: PORT from the command line or the
+# environment, HOST from the command line alone, since some shells put the
+# machine's name into HOST.
+PORT ?= 8000
+WEB_HOST := $(if $(filter command line,$(origin HOST)),$(HOST),127.0.0.1)
 
 # Build: compiler, CMake, Qt 6 Widgets and its Russian texts, GoogleTest,
 # Google Benchmark.
@@ -76,15 +81,18 @@ test-windows: windows-package
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The page in build-web/site/, ready to publish as it is, and the engine as
-# an npm package, build-web/skaldrun-1.0.0.tgz.
-web: deps
+# an npm package, build-web/skaldrun-1.0.0.tgz. The page's script is bundled
+# with esbuild from node_modules.
+web: deps node_modules/.package-lock.json
 	cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
 	cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 web-run: web
-	node windows/web/serve.mjs $(WEB_BUILD_DIR)/site 8000
+	node windows/web/serve.mjs $(WEB_BUILD_DIR)/site $(PORT) $(WEB_HOST)
 
-# The browser driver for the page's tests, as package-lock.json pins it.
+# What the site is built with (esbuild) and the page's tests drive the
+# browser, bundle and check types with (playwright-core, esbuild,
+# TypeScript), as package-lock.json pins them.
 node_modules/.package-lock.json: package.json package-lock.json | deps
 	npm ci --no-audit --no-fund
 
