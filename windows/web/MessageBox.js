@@ -11,6 +11,13 @@ function findBox() {
     ok = box.querySelector(".client button");
     ok.addEventListener("click", () => box.close());
     box.querySelector(".close-box").addEventListener("click", () => box.close());
+    // Its one button is all that Tab reaches, as in the platform's box.
+    box.addEventListener("keydown", (event) => {
+        if (event.key === "Tab") {
+            event.preventDefault();
+            ok.focus();
+        }
+    });
 }
 
 // Resolves when the user has dismissed the box.
