@@ -12,9 +12,8 @@
 //     --icon-source XPM --python /usr/bin/python3 --fonts DIR --gpl FILE
 //     --designs FILE --out DIR
 import { execFileSync } from "node:child_process";
-import { createHash } from "node:crypto";
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
-import { dirname, join, relative, sep } from "node:path";
+import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 
@@ -22,6 +21,7 @@ import { build } from "esbuild";
 
 import { designStyles, escapeHtml, windowsMarkup } from "./DesignMarkup.mjs";
 import { iconPng } from "./IconImages.mjs";
+import { writeServiceWorker } from "./OfflineCopy.mjs";
 
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
@@ -178,27 +178,6 @@ function allFiles(folder) {
         item.isDirectory() ? [join(folder, item.name), ...allFiles(join(folder, item.name))] : [join(folder, item.name)]);
 }
 
-// The worker that keeps every other file of the site, under a cache named
-// after all of their bytes.
-async function serviceWorker() {
-    const files = allFiles(out).filter((file) => statSync(file).isFile()).map((file) => relative(out, file).split(sep).join("/")).sort();
-    const digest = createHash("sha256");
-    for (const file of files)
-        digest.update(`${file}\n`).update(readFileSync(join(out, file))).update("\n");
-    const site = { cachePrefix: "skaldrun-", cache: `skaldrun-${digest.digest("hex").slice(0, 16)}`, files: ["./", ...files] };
-    await build({
-        entryPoints: [join(source, "ServiceWorker.js")],
-        outfile: join(out, "skaldrun-worker.js"),
-        bundle: true,
-        target: "es2022",
-        minify: true,
-        charset: "utf8",
-        legalComments: "none",
-        define: { SITE: JSON.stringify(site) },
-        logLevel: "warning",
-    });
-}
-
 function epoch() {
     if (process.env.SOURCE_DATE_EPOCH)
         return Number(process.env.SOURCE_DATE_EPOCH);
@@ -223,7 +202,7 @@ writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), 
 await pageScript();
 copyFileSync(join(options.package, "skaldrun.wasm"), join(out, "skaldrun.wasm"));
 engineScript();
-await serviceWorker();
+await writeServiceWorker(out);
 
 const date = epoch();
 for (const file of allFiles(out).reverse()) {
