@@ -469,6 +469,39 @@ test("the fonts: each caption fits, installed faces come first, and the bundled 
     }
 });
 
+test("on a machine without the designs' faces, the bundled fonts draw every letter a person may type", async () => {
+    const letters = (first, last) => Array.from({ length: last.charCodeAt(0) - first.charCodeAt(0) + 1 },
+        (_, i) => String.fromCharCode(first.charCodeAt(0) + i)).join("");
+    const typed = letters("А", "я") + "Ёё" + letters("A", "Z") + letters("a", "z") + letters("0", "9") + ".,:;!?'\"()[]-+=/%&@#*«»„“”—–…№";
+    const bare = await launchWithoutFaces();
+    try {
+        await withPage(async ({ page }) => {
+            // A character the bundled font lacks falls back to the generic
+            // face after it, so it comes out as wide as that face draws it.
+            const missing = await page.evaluate(async (text) => {
+                const context = document.createElement("canvas").getContext("2d");
+                const lacking = [];
+                for (const face of ["Arial", "Times New Roman"])
+                    for (const weight of [400, 700]) {
+                        await document.fonts.load(`${weight} 13px "${face}"`, text);
+                        for (const character of text) {
+                            const widths = ["monospace", "serif", "sans-serif"].map((generic) => {
+                                context.font = `${weight} 13px "${face}", ${generic}`;
+                                return context.measureText(character).width;
+                            });
+                            if (new Set(widths).size > 1)
+                                lacking.push(`${face} ${weight}: ${character}`);
+                        }
+                    }
+                return lacking;
+            }, typed);
+            assert.deepEqual(missing, []);
+        }, { onBrowser: bare });
+    } finally {
+        await bare.close();
+    }
+});
+
 test("once loaded the page works offline, asks no other origin, runs no inline script and keeps nothing but its own files", async () => {
     await withPage(async ({ page, context, seen }) => {
         await page.evaluate(() => navigator.serviceWorker.ready);
