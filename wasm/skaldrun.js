@@ -60,10 +60,12 @@ function defaultEngine() {
     return defaultModule;
 }
 
-async function instantiate(module, name) {
+// An instance of a module that imports nothing and exports at least what
+// this module uses of it; `name` says which module it is in a message.
+async function instantiate(module, name, needed) {
     const imports = WebAssembly.Module.imports(module).map((entry) => `${entry.module}.${entry.name}`);
     const exported = new Set(WebAssembly.Module.exports(module).map((entry) => entry.name));
-    const missing = engineExports.filter((entry) => !exported.has(entry));
+    const missing = needed.filter((entry) => !exported.has(entry));
     if (imports.length > 0 || missing.length > 0) {
         const why = imports.length > 0 ? `it imports ${imports.join(", ")}` : `it has no ${missing.join(", ")}`;
         throw new TypeError(`Skaldrun: ${name} is not Skaldrun's engine: ${why}`);
@@ -101,7 +103,7 @@ export class NameGenerator {
         if (seed !== undefined && !(Number.isInteger(seed) && seed >= 0 && seed <= 0xffffffff))
             throw new RangeError(`Skaldrun: options.seed must be an integer from 0 to 4294967295, not ${describe(seed)}`);
         const compiled = module === undefined ? defaultEngine() : compile(module, "options.module");
-        const engine = await instantiate(await compiled, module === undefined ? "skaldrun.wasm" : "options.module");
+        const engine = await instantiate(await compiled, module === undefined ? "skaldrun.wasm" : "options.module", engineExports);
         engine.seed(seed ?? randomSeed());
         return new NameGenerator(unseeded, engine);
     }
