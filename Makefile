@@ -1,10 +1,11 @@
-# Thin wrapper over CMake. Every target first installs the Debian packages the
-# build and the tests need, so a fresh machine needs nothing else.
-BUILD_DIR ?= build
-WINDOWS_BUILD_DIR ?= build-windows
-WEB_BUILD_DIR ?= build-web
+# Thin wrapper over CMake's presets (CMakePresets.json). Every target first
+# installs the Debian packages the build and the tests need, so a fresh
+# machine needs nothing else.
+# FLAVOUR=ci- takes the CI presets, which treat every warning as an error.
+FLAVOUR ?=
+# SANITIZE=ON builds and tests the Linux half under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in build-sanitize/.
 SANITIZE ?= OFF
-BENCH ?= ON
 # Whether `make test` also builds Skaldrun.exe and runs the Windows tests under Wine.
 WINDOWS ?= ON
 # Whether `make test` also builds the web page and the npm package and runs
@@ -17,8 +18,17 @@ JOBS ?= $(shell nproc)
 PORT ?= 8000
 WEB_HOST := $(if $(filter command line,$(origin HOST)),$(HOST),127.0.0.1)
 
+LINUX_PRESET := $(FLAVOUR)linux$(if $(filter ON,$(SANITIZE)),-sanitize)
+WINDOWS_PRESET := $(FLAVOUR)windows
+WEB_PRESET := $(FLAVOUR)web
+# The presets' build folders.
+BUILD_DIR := $(if $(filter ON,$(SANITIZE)),build-sanitize,build)
+WINDOWS_BUILD_DIR := build-windows
+WEB_BUILD_DIR := build-web
+
 # Build: compiler, CMake, Qt 6 Widgets and its Russian texts, GoogleTest,
 # Google Benchmark.
+# Checks: clang-format for the layout of the sources.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
 # the end-to-end tests, the accessibility bus and its Python client, the
@@ -26,20 +36,22 @@ WEB_HOST := $(if $(filter command line,$(origin HOST)),$(HOST),127.0.0.1)
 # Windows: MinGW-w64, GoogleTest's sources to build with it, NSIS and zip for
 # the installer and the portable zip, Wine to run the Windows tests.
 # Package: dpkg-shlibdeps and file, which CPack uses for the dependencies;
-# pkg-config and man for the checks of the library and the manual page.
+# lintian, Debian's own check of the packages; pkg-config, man and the
+# locales' sources (for a Russian locale) for the checks of the library and
+# the manual pages.
 # Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries, node
 # (with npm, which Debian packages apart from it) for the build and the
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
 PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
-	desktop-file-utils appstream dpkg-dev file pkgconf man-db \
+	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \
 	clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 \
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-linux test-windows windows windows-package web web-run test-web bench package clean
+.PHONY: deps configure build run test test-linux test-sanitize test-windows windows windows-package web web-run test-web bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -51,10 +63,10 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DSKALDRUN_SANITIZE=$(SANITIZE) -DSKALDRUN_BUILD_BENCH=$(BENCH)
+	cmake --preset $(LINUX_PRESET)
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build --preset $(LINUX_PRESET) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/skaldrun
@@ -62,30 +74,33 @@ run: build
 test: test-linux $(if $(filter ON,$(WINDOWS)),test-windows) $(if $(filter ON,$(WEB)),test-web)
 
 test-linux: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --preset $(LINUX_PRESET) -j $(JOBS)
+
+# The Linux tests again, under the sanitizers.
+test-sanitize:
+	$(MAKE) test-linux SANITIZE=ON
 
 # Skaldrun.exe and skaldrun-names.exe, cross-built into build-windows/.
 windows: deps
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DSKALDRUN_BUILD_BENCH=$(BENCH)
-	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	cmake --preset $(WINDOWS_PRESET)
+	cmake --build --preset $(WINDOWS_PRESET) -j $(JOBS)
 
-# Skaldrun-1.0-win64.zip and Skaldrun-1.0-win64-setup.exe beside it, the
-# same bytes from the same commit.
+# Skaldrun-VERSION-win64.zip and Skaldrun-VERSION-win64-setup.exe beside
+# it, the same bytes from the same commit.
 windows-package: windows
-	cmake --build $(WINDOWS_BUILD_DIR) --target windows-package
+	cmake --build --preset $(WINDOWS_PRESET)-package
 
 # The Windows tests, the installer's among them, under Wine in a private X
 # server and a fresh prefix.
 test-windows: windows-package
-	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --preset $(WINDOWS_PRESET) -j $(JOBS)
 
 # The page in build-web/site/, ready to publish as it is, and the engine as
-# an npm package, build-web/skaldrun-1.0.0.tgz. The page's script is bundled
-# with esbuild from node_modules.
+# an npm package, build-web/skaldrun-VERSION.tgz. The page's script is
+# bundled with esbuild from node_modules.
 web: deps node_modules/.package-lock.json
-	cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
-	cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+	cmake --preset $(WEB_PRESET)
+	cmake --build --preset $(WEB_PRESET) -j $(JOBS)
 
 web-run: web
 	node windows/web/serve.mjs $(WEB_BUILD_DIR)/site $(PORT) $(WEB_HOST)
@@ -99,7 +114,7 @@ node_modules/.package-lock.json: package.json package-lock.json | deps
 # The npm package under node, the page in headless Chromium, and the
 # site's and the package's bytes built twice.
 test-web: web node_modules/.package-lock.json
-	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --preset $(WEB_PRESET) -j $(JOBS)
 
 bench: build windows web node_modules/.package-lock.json
 	$(BUILD_DIR)/bench/generation_bench
@@ -113,4 +128,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)
+	rm -rf build build-sanitize $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)

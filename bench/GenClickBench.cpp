@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "NameGenerator.h"
 #include "Program.h"
+#include "ProgramRandom.h"
 #include "Unit1.h"
 
 class GenClickBench : public QObject {
@@ -16,7 +16,7 @@ class GenClickBench : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        NameGenerator::SeedProgramRandomFromClock();
+        skaldrun::SeedProgramRandomFromClock();
         InitialiseApplication(ApplicationTitle);
         CreateWindows();
         ShowMainWindow();

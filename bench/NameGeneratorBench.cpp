@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "NameGenerator.h"
+#include "ProgramRandom.h"
 
 namespace {
 
@@ -42,26 +42,26 @@ namespace {
 
 struct Case {
     const char* label;
-    RaceCode race;
+    skaldrun::RaceCode race;
     bool nicknameWanted;
 };
 
 const Case cases[] = {
-    {"Alliance", RaceCode::Alliance, false},
-    {"Alliance+nickname", RaceCode::Alliance, true},
-    {"NightElves", RaceCode::NightElves, false},
-    {"NightElves+nickname", RaceCode::NightElves, true},
-    {"Horde", RaceCode::Horde, false},
-    {"Horde+nickname", RaceCode::Horde, true},
-    {"Undead", RaceCode::Undead, false},
-    {"Undead+nickname", RaceCode::Undead, true},
+    {"Alliance", skaldrun::RaceCode::Alliance, false},
+    {"Alliance+nickname", skaldrun::RaceCode::Alliance, true},
+    {"NightElves", skaldrun::RaceCode::NightElves, false},
+    {"NightElves+nickname", skaldrun::RaceCode::NightElves, true},
+    {"Horde", skaldrun::RaceCode::Horde, false},
+    {"Horde+nickname", skaldrun::RaceCode::Horde, true},
+    {"Undead", skaldrun::RaceCode::Undead, false},
+    {"Undead+nickname", skaldrun::RaceCode::Undead, true},
 };
 
 void engine(benchmark::State& state, Case c)
 {
     const long long before = allocations;
     for (auto _ : state) {
-        std::optional<std::string> name = NameGenerator::Generate(c.race, c.nicknameWanted);
+        std::optional<std::string> name = skaldrun::Generate(c.race, c.nicknameWanted);
         benchmark::DoNotOptimize(name);
     }
     state.SetItemsProcessed(state.iterations());
@@ -69,7 +69,7 @@ void engine(benchmark::State& state, Case c)
         = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
-class MersenneTwisterSource final : public RandomSource {
+class MersenneTwisterSource final : public skaldrun::RandomSource {
 public:
     int draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
@@ -80,7 +80,7 @@ void mersenneTwister(benchmark::State& state, Case c)
 {
     MersenneTwisterSource random;
     for (auto _ : state) {
-        std::optional<std::string> name = NameGenerator::Generate(c.race, c.nicknameWanted, random);
+        std::optional<std::string> name = skaldrun::Generate(c.race, c.nicknameWanted, random);
         benchmark::DoNotOptimize(name);
     }
     state.SetItemsProcessed(state.iterations());
@@ -90,18 +90,18 @@ void mersenneTwister(benchmark::State& state, Case c)
 // really makes, cycled through so the copy lengths follow the engine's own.
 void copyFloor(benchmark::State& state, Case c)
 {
-    const NameRecipe& recipe = *NameGenerator::Recipe(c.race);
+    const skaldrun::NameRecipe& recipe = *skaldrun::Recipe(c.race);
     std::vector<int> drawSizes;
-    for (SyllableTable slot : recipe.slots)
+    for (skaldrun::SyllableTable slot : recipe.slots)
         drawSizes.push_back(static_cast<int>(slot.size()));
     if (c.nicknameWanted)
         drawSizes.push_back(static_cast<int>(recipe.nicknames.size()));
 
     std::vector<std::string> samples;
     for (int i = 0; i < 4096; ++i)
-        samples.push_back(*NameGenerator::Generate(c.race, c.nicknameWanted));
+        samples.push_back(*skaldrun::Generate(c.race, c.nicknameWanted));
 
-    RandomSource& random = NameGenerator::ProgramRandom();
+    skaldrun::RandomSource& random = skaldrun::ProgramRandom();
     std::string buffer;
     buffer.reserve(256);
     std::size_t next = 0;
@@ -142,7 +142,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    NameGenerator::SeedProgramRandomFromClock();
+    skaldrun::SeedProgramRandomFromClock();
     for (const Case& c : cases) {
         benchmark::RegisterBenchmark((std::string("engine/") + c.label).c_str(), engine, c);
         benchmark::RegisterBenchmark((std::string("floor/") + c.label).c_str(), copyFloor, c);

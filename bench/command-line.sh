@@ -1,30 +1,50 @@
 #!/usr/bin/env bash
-# skaldrun-names' figures: names per second into /dev/null for every race,
-# against the engine's own time per name from generation_bench in the same
-# run; peak memory for a small and a huge count; and the time until the first
-# line against C++'s hello world, medians over alternating runs.
-# Usage: bench/command-line.sh [BUILD_DIR] [RUNS]
+# skaldrun-names' figures: names per second of `--count 10000000 >/dev/null`
+# for every race, against the engine's own time per name from
+# generation_bench in the same run, and against another build of
+# skaldrun-names if one is given (an older commit's, say), the two run in
+# turn; peak memory for a small and a huge count; and the time until the
+# first line against C++'s hello world, medians over alternating runs.
+# Usage: bench/command-line.sh [BUILD_DIR] [RUNS] [OTHER_SKALDRUN_NAMES]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-201}
+other=${3:-}
 names=$build/skaldrun-names
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/StartupTable.sh"
 
-count=5000000
+count=10000000
+rounds=5
+# elapsed PROGRAM ARGS...: nanoseconds that PROGRAM takes to write `count` names into /dev/null.
+elapsed() {
+    local start
+    start=$(date +%s%N)
+    "$@" --count "$count" --seed 1 >/dev/null
+    echo $(($(date +%s%N) - start))
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
 "$build/bench/generation_bench" >"$work/engine" 2>/dev/null
-printf '%-22s %12s %14s %16s %8s\n' "case" "names/s" "ns per name" "engine ns/name" "ratio"
+printf '%-22s %12s %14s %16s %8s' "case" "names/s" "ns per name" "engine ns/name" "ratio"
+[[ -n $other ]] && printf ' %14s' "other names/s"
+printf '\n'
 for race in alliance night-elves horde undead; do
     for nickname in "" --nickname; do
-        start=$(date +%s%N)
-        "$names" --race "$race" $nickname --count "$count" --seed 1 >/dev/null
-        elapsed=$(($(date +%s%N) - start))
+        : >"$work/this"
+        : >"$work/other"
+        for _ in $(seq "$rounds"); do
+            elapsed "$names" --race "$race" $nickname >>"$work/this"
+            [[ -z $other ]] || elapsed "$other" --race "$race" $nickname >>"$work/other"
+        done
         label=$(sed 's/alliance/Alliance/; s/night-elves/NightElves/; s/horde/Horde/; s/undead/Undead/' <<<"$race")
         [[ -n $nickname ]] && label+=+nickname
         engine=$(awk -v c="$label" '$1 == c { print $2 }' "$work/engine")
-        awk -v c="$label" -v ns="$elapsed" -v n="$count" -v e="$engine" \
-            'BEGIN { printf "%-22s %12.0f %14.1f %16.1f %8.2f\n", c, n / (ns / 1e9), ns / n, e, (ns / n) / e }'
+        awk -v c="$label" -v ns="$(median <"$work/this")" -v n="$count" -v e="$engine" \
+            'BEGIN { printf "%-22s %12.0f %14.1f %16.1f %8.2f", c, n / (ns / 1e9), ns / n, e, (ns / n) / e }'
+        [[ -z $other ]] || awk -v ns="$(median <"$work/other")" -v n="$count" 'BEGIN { printf " %14.0f", n / (ns / 1e9) }'
+        printf '\n'
     done
 done
 

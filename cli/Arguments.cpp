@@ -1,17 +1,73 @@
 #include "Arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <vector>
 
 namespace {
 
-// The user's own text inside a message: kept on one line.
-std::string quoted(std::string_view text)
+using Problem = std::optional<std::string>;  // one line, in Russian
+
+// The length of the well-formed UTF-8 sequence that `text` begins with, or 0:
+// no overlong forms, no surrogates, nothing past U+10FFFF.
+std::size_t sequenceLength(std::string_view text)
 {
-    std::string shown = "«";
-    for (char c : text)
-        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-    return shown + "»";
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the second byte's range, narrower after some leads
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// C0, DEL and C1: a terminal would act on them instead of showing them.
+bool isControl(std::string_view sequence)
+{
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1)
+        return lead < 0x20 || lead == 0x7F;
+    return sequence.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
+}
+
+// "a", "a или b", "a, b или c".
+std::string listed(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == items.size() ? " или " : ", ";
+        list += items[i];
+    }
+    return list;
+}
+
+std::string knownRaces()
+{
+    std::vector<std::string> races;
+    for (const skaldrun::RaceName& name : skaldrun::RaceNames())
+        races.push_back(std::string(name.id) + " (" + std::string(name.caption) + ")");
+    return listed(races);
 }
 
 // Decimal digits and nothing else: no sign, no spaces, no fraction.
@@ -26,116 +82,223 @@ template <typename Number> std::optional<Number> decimal(std::string_view text)
     return value;
 }
 
-using Apply = std::optional<std::string> (*)(NamesRequest&, std::string_view value);
+using Apply = Problem (*)(NamesRequest&, std::string_view value);
 
 struct Option {
-    std::string_view name;
+    std::string_view name;  // after "--"
+    char letter;  // after "-"; none if 0
     bool takesValue;
     Action action;  // what the option asks for, beside what it sets
     Apply apply;
 };
 
-std::optional<std::string> setRace(NamesRequest& request, std::string_view value)
+Problem setRace(NamesRequest& request, std::string_view value)
 {
-    request.race = NameGenerator::RaceNamed(value);
-    if (request.race == RaceCode::None)
-        return "неизвестная раса " + quoted(value) + ": укажите alliance, night-elves, horde или undead";
+    request.race = skaldrun::RaceNamed(value);
+    if (request.race == skaldrun::RaceCode::None)
+        return "неизвестная раса " + Quoted(value) + ": укажите " + knownRaces();
     return std::nullopt;
 }
 
-std::optional<std::string> setNickname(NamesRequest& request, std::string_view)
+Problem setNickname(NamesRequest& request, std::string_view)
 {
     request.nicknameWanted = true;
     return std::nullopt;
 }
 
-std::optional<std::string> setCount(NamesRequest& request, std::string_view value)
+Problem setCount(NamesRequest& request, std::string_view value)
 {
     const std::optional<std::uint64_t> count = decimal<std::uint64_t>(value);
     if (!count || *count == 0)
         return "число имён должно быть целым от 1 до "
-            + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", а не " + quoted(value);
+            + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", а не " + Quoted(value);
     request.count = *count;
     return std::nullopt;
 }
 
-std::optional<std::string> setSeed(NamesRequest& request, std::string_view value)
+Problem setSeed(NamesRequest& request, std::string_view value)
 {
     request.seed = decimal<std::uint32_t>(value);
     if (!request.seed)
         return "начальное значение должно быть целым от 0 до "
-            + std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", а не " + quoted(value);
+            + std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", а не " + Quoted(value);
     return std::nullopt;
 }
 
-std::optional<std::string> nothing(NamesRequest&, std::string_view)
+Problem showSeed(NamesRequest& request, std::string_view)
+{
+    request.seedShown = true;
+    return std::nullopt;
+}
+
+Problem nothing(NamesRequest&, std::string_view)
 {
     return std::nullopt;
 }
 
 constexpr Option options[] = {
-    {"race", true, Action::PrintNames, setRace},
-    {"nickname", false, Action::PrintNames, setNickname},
-    {"count", true, Action::PrintNames, setCount},
-    {"seed", true, Action::PrintNames, setSeed},
-    {"help", false, Action::PrintHelp, nothing},
-    {"version", false, Action::PrintVersion, nothing},
+    {"race", 'r', true, Action::PrintNames, setRace},
+    {"nickname", 'n', false, Action::PrintNames, setNickname},
+    {"count", 'c', true, Action::PrintNames, setCount},
+    {"seed", 's', true, Action::PrintNames, setSeed},
+    {"show-seed", 0, false, Action::PrintNames, showSeed},
+    {"help", 'h', false, Action::PrintHelp, nothing},
+    {"version", 'V', false, Action::PrintVersion, nothing},
 };
 
-const Option* optionNamed(std::string_view name)
+// An option as the user writes it: "-" or "--", then its letter or name.
+std::string spelled(std::string_view dashes, std::string_view name)
 {
-    for (const Option& option : options)
-        if (option.name == name)
-            return &option;
-    return nullptr;
+    std::string spelling(dashes);
+    spelling += name;
+    return spelling;
 }
 
-ParsedArguments refusal(std::string problem)
+std::string unknownOption(std::string_view shown)
 {
-    ParsedArguments refused;
-    refused.action = Action::Refuse;
-    refused.problem = std::move(problem);
-    return refused;
+    return "неизвестный параметр " + Quoted(shown) + " (список параметров: skaldrun-names --help)";
 }
+
+// One pass over the arguments, left to right, as getopt_long makes it.
+class Parser {
+public:
+    explicit Parser(std::span<const std::string_view> arguments)
+        : arguments_(arguments)
+    {
+    }
+
+    ParsedArguments parse()
+    {
+        bool optionsEnded = false;
+        while (next_ < arguments_.size()) {
+            const std::string_view argument = arguments_[next_++];
+            Problem problem;
+            if (optionsEnded || !argument.starts_with('-') || argument == "-") {
+                problem = "лишний аргумент " + Quoted(argument);
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else if (argument.starts_with("--")) {
+                problem = longOption(argument.substr(2));
+            } else {
+                problem = letters(argument.substr(1));
+            }
+            if (problem)
+                return refusal(std::move(*problem));
+            // --help and --version answer whatever comes after them.
+            if (parsed_.action != Action::PrintNames)
+                return parsed_;
+        }
+        if (parsed_.request.race == skaldrun::RaceCode::None)
+            return refusal(std::string(skaldrun::NoRaceWarning));
+        return parsed_;
+    }
+
+private:
+    // "name" or "name=value", the name whole or its unambiguous beginning.
+    Problem longOption(std::string_view text)
+    {
+        const std::size_t equals = text.find('=');
+        const std::string_view name = text.substr(0, equals);
+        std::vector<const Option*> candidates;
+        for (const Option& option : options) {
+            if (option.name == name) {
+                candidates = {&option};
+                break;
+            }
+            if (!name.empty() && option.name.starts_with(name))
+                candidates.push_back(&option);
+        }
+        if (candidates.empty())
+            return unknownOption(spelled("--", name.empty() ? text : name));
+        if (candidates.size() > 1) {
+            std::vector<std::string> meant;
+            for (const Option* option : candidates)
+                meant.push_back(spelled("--", option->name));
+            return "параметр " + Quoted(spelled("--", name)) + " неоднозначен: это может быть "
+                + listed(meant);
+        }
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos)
+            value = text.substr(equals + 1);
+        return take(*candidates.front(), spelled("--", candidates.front()->name), value);
+    }
+
+    // One or more letters after "-"; the first that takes a value takes the
+    // rest of the argument as its value, or else the next argument.
+    Problem letters(std::string_view text)
+    {
+        while (!text.empty()) {
+            const Option* found = nullptr;
+            for (const Option& option : options)
+                if (option.letter != 0 && option.letter == text.front())
+                    found = &option;
+            if (found == nullptr)
+                return unknownOption(
+                    spelled("-", text.substr(0, std::max<std::size_t>(1, sequenceLength(text)))));
+            text.remove_prefix(1);
+            std::optional<std::string_view> value;
+            if (found->takesValue && !text.empty()) {
+                value = text;
+                text = {};
+            }
+            if (Problem problem = take(*found, spelled("-", {&found->letter, 1}), value))
+                return problem;
+            if (parsed_.action != Action::PrintNames)
+                break;
+        }
+        return std::nullopt;
+    }
+
+    Problem take(const Option& option, const std::string& shown, std::optional<std::string_view> value)
+    {
+        if (!option.takesValue && value)
+            return "параметр " + Quoted(shown) + " не принимает значения";
+        if (option.takesValue && !value && next_ < arguments_.size())
+            value = arguments_[next_++];
+        if (option.takesValue && value.value_or("").empty())
+            return "параметру " + Quoted(shown) + " нужно значение";
+        if (Problem problem = option.apply(parsed_.request, value.value_or("")))
+            return problem;
+        if (option.action != Action::PrintNames)
+            parsed_.action = option.action;
+        return std::nullopt;
+    }
+
+    static ParsedArguments refusal(std::string problem)
+    {
+        ParsedArguments refused;
+        refused.action = Action::Refuse;
+        refused.problem = std::move(problem);
+        return refused;
+    }
+
+    std::span<const std::string_view> arguments_;
+    std::size_t next_ = 0;
+    ParsedArguments parsed_;
+};
 
 }  // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments)
 {
-    ParsedArguments parsed;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (optionsEnded || !argument.starts_with('-') || argument == "-")
-            return refusal("лишний аргумент " + quoted(argument));
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        const std::size_t equals = argument.find('=');
-        const std::string_view name = argument.substr(0, equals);
-        const Option* option = name.starts_with("--") ? optionNamed(name.substr(2)) : nullptr;
-        if (option == nullptr)
-            return refusal(
-                "неизвестный параметр " + quoted(name) + " (список параметров: skaldrun-names --help)");
+    return Parser(arguments).parse();
+}
 
-        std::string_view value;
-        if (equals != std::string_view::npos) {
-            if (!option->takesValue)
-                return refusal("параметр " + quoted(name) + " не принимает значения");
-            value = argument.substr(equals + 1);
-        } else if (option->takesValue && i + 1 < arguments.size()) {
-            value = arguments[++i];
+std::string Quoted(std::string_view text)
+{
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string shown = "«";
+    while (!text.empty()) {
+        const std::size_t length = sequenceLength(text);
+        if (length > 0 && !isControl(text.substr(0, length))) {
+            shown += text.substr(0, length);
+        } else {
+            for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i) {
+                const auto byte = static_cast<unsigned char>(text[i]);
+                shown += {'\\', 'x', hex[byte >> 4u], hex[byte & 0xFu]};
+            }
         }
-        if (option->takesValue && value.empty())
-            return refusal("параметру " + quoted(name) + " нужно значение");
-        if (std::optional<std::string> problem = option->apply(parsed.request, value))
-            return refusal(std::move(*problem));
-        // --help and --version answer whatever else was asked; the first of them wins.
-        if (option->action != Action::PrintNames && parsed.action == Action::PrintNames)
-            parsed.action = option->action;
+        text.remove_prefix(std::max<std::size_t>(length, 1));
     }
-    if (parsed.action == Action::PrintNames && parsed.request.race == RaceCode::None)
-        return refusal("Укажите рассу!");
-    return parsed;
+    return shown + "»";
 }

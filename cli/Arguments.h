@@ -1,21 +1,23 @@
 // What the command line asks for, read from its arguments the way the GNU
-// tools read theirs: long options only, each value either after "=" or as the
-// next argument, and "--" ending the options.
+// tools read theirs: long options, also cut short while the cut names one
+// option alone (--cou 5); their one-letter forms, which may be grouped (-nc5);
+// a value after "=", attached to its letter or as the next argument; and "--"
+// ending the options.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <skaldrun/NameGenerator.h>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "NameGenerator.h"
-
 struct NamesRequest {
-    RaceCode race = RaceCode::None;
+    skaldrun::RaceCode race = skaldrun::RaceCode::None;
     bool nicknameWanted = false;
     std::uint64_t count = 1;
     std::optional<std::uint32_t> seed;  // none: from the clock
+    bool seedShown = false;  // the seed used goes to standard error
 };
 
 enum class Action { PrintNames, PrintHelp, PrintVersion, Refuse };
@@ -26,5 +28,11 @@ struct ParsedArguments {
     std::string problem;  // for Refuse: one line, in Russian, without the program's name
 };
 
-// The arguments after the program's name, as UTF-8.
+// The arguments after the program's name, as UTF-8. --help and --version
+// answer whatever else was asked, unless a mistake came before them.
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
+
+// The user's own text as a message shows it: in «», on one line, and valid
+// UTF-8 whatever its bytes were. A byte that is not UTF-8, and a control
+// character, are written as \xFF is.
+std::string Quoted(std::string_view text);

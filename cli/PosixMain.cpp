@@ -1,6 +1,6 @@
 // skaldrun-names on Linux and the other POSIX systems.
 #include <cerrno>
-#include <cstring>
+#include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
@@ -11,6 +11,35 @@
 namespace {
 
 int lastFailure = 0;
+
+// What write(2) may fail with, in words; errno's own texts are English.
+struct FailureText {
+    int code;
+    std::string_view text;
+};
+constexpr FailureText writeFailures[] = {
+    {ENOSPC, "на устройстве не осталось места"},
+    {EDQUOT, "превышена дисковая квота"},
+    {EFBIG, "файл стал слишком большим"},
+    {EIO, "ошибка ввода-вывода"},
+    {EAGAIN, "стандартный вывод неблокирующий и сейчас не принимает данных"},
+    {EWOULDBLOCK, "стандартный вывод неблокирующий и сейчас не принимает данных"},
+    {EINVAL, "в стандартный вывод нельзя так писать"},
+    {EPERM, "запись в стандартный вывод не разрешена"},
+    {EACCES, "запись в стандартный вывод запрещена"},
+    {EROFS, "файловая система доступна только для чтения"},
+    {EPIPE, "читатель канала ушёл"},
+    {ECONNRESET, "соединение разорвано другой стороной"},
+    {ENOTCONN, "сокет не подключён"},
+    {EDESTADDRREQ, "у сокета нет адреса получателя"},
+    {ENETDOWN, "сеть не работает"},
+    {ENETUNREACH, "сеть недоступна"},
+    {ENOBUFS, "системе не хватает буферов"},
+    {ENOMEM, "не хватает памяти"},
+    {ENXIO, "устройство недоступно"},
+    {ENODEV, "устройство недоступно"},
+    {EFAULT, "неверный адрес данных"},
+};
 
 Written writeAll(int descriptor, std::string_view bytes)
 {
@@ -42,14 +71,19 @@ void WriteError(std::string_view utf8)
 
 std::string WriteFailure()
 {
-    switch (lastFailure) {
-    case ENOSPC: return "на устройстве не осталось места";
-    case EDQUOT: return "превышена дисковая квота";
-    case EFBIG: return "файл стал слишком большим";
-    case EIO: return "ошибка ввода-вывода";
-    case EBADF: return "стандартный вывод закрыт";
-    default: return std::strerror(lastFailure);
+    // A descriptor that is open, but for reading only, is a bad one to write too.
+    if (lastFailure == EBADF) {
+        const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+        if (flags == -1)
+            return "стандартный вывод закрыт";
+        if ((flags & O_ACCMODE) == O_RDONLY)
+            return "стандартный вывод открыт только для чтения";
+        return "стандартный вывод не годится для записи";
     }
+    for (const FailureText& failure : writeFailures)
+        if (failure.code == lastFailure)
+            return std::string(failure.text);
+    return "системная ошибка номер " + std::to_string(lastFailure);
 }
 
 int main(int argc, char** argv)

@@ -11,6 +11,8 @@
 namespace {
 
 DWORD lastFailure = 0;
+// Whether the handle of that write was there at all.
+bool lastHandleOpen = true;
 
 std::wstring utf16(std::string_view utf8)
 {
@@ -35,9 +37,12 @@ std::string utf8(std::wstring_view utf16Text)
     return text;
 }
 
-Written failed()
+Written failed(HANDLE handle)
 {
     lastFailure = GetLastError();
+    // GetFileType fails only for a handle that is not there.
+    lastHandleOpen = handle != nullptr && handle != INVALID_HANDLE_VALUE
+        && (GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR);
     // Windows says the pipe is being closed; Wine, that it is not connected.
     const bool readerGone = lastFailure == ERROR_NO_DATA || lastFailure == ERROR_BROKEN_PIPE
         || lastFailure == ERROR_PIPE_NOT_CONNECTED;
@@ -56,7 +61,7 @@ Written writeAll(DWORD stream, std::string_view bytes)
             DWORD written = 0;
             const auto chunk = static_cast<DWORD>(std::min<std::size_t>(left.size(), 8192));
             if (!WriteConsoleW(handle, left.data(), chunk, &written, nullptr) || written == 0)
-                return failed();
+                return failed(handle);
             left.remove_prefix(written);
         }
         return Written::All;
@@ -65,11 +70,36 @@ Written writeAll(DWORD stream, std::string_view bytes)
         DWORD written = 0;
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
         if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr))
-            return failed();
+            return failed(handle);
         bytes.remove_prefix(written);
     }
     return Written::All;
 }
+
+// What WriteFile and WriteConsoleW may fail with, in words: the system's own
+// texts come in the language of the system, which may not be Russian.
+struct FailureText {
+    DWORD code;
+    std::string_view text;
+};
+constexpr FailureText writeFailures[] = {
+    {ERROR_DISK_FULL, "на устройстве не осталось места"},
+    {ERROR_HANDLE_DISK_FULL, "на устройстве не осталось места"},
+    {ERROR_NOT_ENOUGH_QUOTA, "превышена квота"},
+    {ERROR_FILE_TOO_LARGE, "файл стал слишком большим"},
+    {ERROR_IO_DEVICE, "ошибка ввода-вывода"},
+    {ERROR_WRITE_FAULT, "устройство не смогло записать данные"},
+    {ERROR_GEN_FAILURE, "устройство не работает"},
+    {ERROR_WRITE_PROTECT, "носитель защищён от записи"},
+    {ERROR_LOCK_VIOLATION, "файл заблокирован другой программой"},
+    {ERROR_NETNAME_DELETED, "сетевой ресурс больше недоступен"},
+    {ERROR_UNEXP_NET_ERR, "ошибка сети"},
+    {ERROR_OPERATION_ABORTED, "запись прервана"},
+    {ERROR_NOT_ENOUGH_MEMORY, "не хватает памяти"},
+    {ERROR_OUTOFMEMORY, "не хватает памяти"},
+    {ERROR_INVALID_PARAMETER, "в стандартный вывод нельзя так писать"},
+    {ERROR_INVALID_FUNCTION, "в стандартный вывод нельзя так писать"},
+};
 
 }  // namespace
 
@@ -85,17 +115,81 @@ void WriteError(std::string_view utf8Text)
 
 std::string WriteFailure()
 {
-    wchar_t* message = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        lastFailure, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-    std::wstring_view text(message, length);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
-        text.remove_suffix(1);
-    std::string described = text.empty() ? "ошибка " + std::to_string(lastFailure) : utf8(text);
-    LocalFree(message);
-    return described;
+    // A handle opened for reading only is refused as Windows refuses it
+    // (access denied) or as Wine does (an invalid handle).
+    if (lastFailure == ERROR_INVALID_HANDLE || lastFailure == ERROR_ACCESS_DENIED)
+        return lastHandleOpen ? "стандартный вывод открыт только для чтения" : "стандартный вывод закрыт";
+    for (const FailureText& failure : writeFailures)
+        if (failure.code == lastFailure)
+            return std::string(failure.text);
+    return "системная ошибка номер " + std::to_string(lastFailure);
 }
+
+namespace {
+
+// Started from Explorer, the program gets a console of its own, which closes
+// the moment it ends. Such a console has no other process in it; a caller
+// that hides it or reads the output through a pipe expects no wait.
+bool ownsItsConsole()
+{
+    DWORD processes[2];
+    DWORD mode = 0;
+    return GetConsoleProcessList(processes, 2) == 1 && GetConsoleWindow() != nullptr
+        && GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)
+        && GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode);
+}
+
+std::wstring programFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L'\\'));
+}
+
+// What a double-click on the program shows instead of «Укажите рассу!».
+std::string consoleHowTo()
+{
+    return "skaldrun-names — программа для командной строки: она печатает имена\n"
+           "фэнтезийных героев. Откройте командную строку в её папке (в Проводнике\n"
+           "введите cmd в адресной строке папки и нажмите Enter) или перейдите туда:\n"
+           "\n"
+           "    cd /d \""
+        + utf8(programFolder())
+        + "\"\n"
+          "\n"
+          "и запустите её, например, так:\n"
+          "\n"
+          "    skaldrun-names --race орда --nickname --count 10\n"
+          "\n"
+          "Все параметры: skaldrun-names --help.\n";
+}
+
+// Any key but a lone Shift, Ctrl or Alt, as those come with switching windows.
+void waitForKey()
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    FlushConsoleInputBuffer(input);
+    WriteOutput("\nНажмите любую клавишу, чтобы закрыть это окно.\n");
+    INPUT_RECORD record{};
+    DWORD read = 0;
+    while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+        const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+        if (record.EventType == KEY_EVENT && key.bKeyDown && key.wVirtualKeyCode != VK_SHIFT
+            && key.wVirtualKeyCode != VK_CONTROL && key.wVirtualKeyCode != VK_MENU)
+            return;
+    }
+}
+
+}  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -103,5 +197,15 @@ int wmain(int argc, wchar_t** argv)
     for (int i = 1; i < argc; ++i)
         converted.push_back(utf8(argv[i]));
     const std::vector<std::string_view> arguments(converted.begin(), converted.end());
-    return RunNames(arguments);
+    if (!ownsItsConsole())
+        return RunNames(arguments);
+    // Alone in a console of its own, the program keeps it open until a key:
+    // with no arguments it says how to run it, with some it shows the result.
+    int status = UsageRefused;
+    if (arguments.empty())
+        WriteOutput(consoleHowTo());
+    else
+        status = RunNames(arguments);
+    waitForKey();
+    return status;
 }

@@ -3,6 +3,7 @@
 
 #include "Recipes.h"
 
+namespace skaldrun {
 namespace {
 
 // First syllable.
@@ -70,3 +71,5 @@ static_assert(std::size(Slots) <= MaxSlots);
 }  // namespace
 
 extern constexpr NameRecipe AllianceRecipe{Slots, NicknameRule::Gendered, AM, AF};
+
+}  // namespace skaldrun

@@ -3,6 +3,7 @@
 
 #include "Recipes.h"
 
+namespace skaldrun {
 namespace {
 
 // First syllable.
@@ -50,3 +51,5 @@ static_assert(std::size(Slots) <= MaxSlots);
 }  // namespace
 
 extern constexpr NameRecipe HordeRecipe{Slots, NicknameRule::Single, HN, {}};
+
+}  // namespace skaldrun

@@ -1,17 +1,12 @@
-#include "NameGenerator.h"
-
 #include <array>
-#include <chrono>
 #include <cstring>
 
+#include "ClockSeed.h"
+#include "ProgramRandom.h"
 #include "Recipes.h"
 
+namespace skaldrun {
 namespace {
-
-std::uint64_t clockSeed()
-{
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 // Seeded again from the clock at start-up; until then, as by seed 0.
 Pcg32Source& programSource()
@@ -20,7 +15,7 @@ Pcg32Source& programSource()
     return source;
 }
 
-constexpr NameGenerator::RaceName raceNames[] = {
+constexpr RaceName raceNames[] = {
     {RaceCode::Alliance, "alliance", "Альянс"},
     {RaceCode::NightElves, "night-elves", "Ночные эльфы"},
     {RaceCode::Horde, "horde", "Орда"},
@@ -60,8 +55,6 @@ int drawIndex(RandomSource& random, std::size_t tableSize)
 
 }  // namespace
 
-namespace NameGenerator {
-
 const NameRecipe* Recipe(RaceCode race)
 {
     switch (race) {
@@ -74,11 +67,11 @@ const NameRecipe* Recipe(RaceCode race)
     return nullptr;
 }
 
-std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSource& random)
+bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::string& name)
 {
     const NameRecipe* recipe = Recipe(race);
     if (recipe == nullptr)
-        return std::nullopt;
+        return false;
 
     // Every text is copied whole, padding included, so the buffer holds the
     // full width of every slot and of a nickname; the padding copied past the
@@ -103,7 +96,15 @@ std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSo
         take(table[drawIndex(random, table.size())]);
     }
 
-    std::optional<std::string> name(std::in_place, buffer.data(), length);
+    name.assign(buffer.data(), length);
+    return true;
+}
+
+std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSource& random)
+{
+    std::optional<std::string> name(std::in_place);
+    if (!Generate(race, nicknameWanted, random, *name))
+        name.reset();
     return name;
 }
 
@@ -119,7 +120,7 @@ RandomSource& ProgramRandom()
 
 void SeedProgramRandomFromClock()
 {
-    programSource() = Pcg32Source(clockSeed());
+    programSource() = Pcg32Source(ClockEntropy());
 }
 
 void SeedProgramRandom(std::uint32_t seed)
@@ -141,24 +142,65 @@ RaceCode RaceNamed(std::string_view idOrCaption)
     return RaceCode::None;
 }
 
+namespace {
+
+// A generator's state lives in the generator, not in a source: each call
+// draws through a source resumed from it and stores where it got to.
+class ResumedSource {
+public:
+    ResumedSource(std::uint64_t& state, std::uint64_t& increment)
+        : state_(state)
+        , increment_(increment)
+        , source_(Pcg32::Resumed(state, increment))
+    {
+    }
+    ~ResumedSource()
+    {
+        state_ = source_.generator().state();
+        increment_ = source_.generator().increment();
+    }
+    ResumedSource(const ResumedSource&) = delete;
+    ResumedSource& operator=(const ResumedSource&) = delete;
+
+    RandomSource& source() { return source_; }
+
+private:
+    std::uint64_t& state_;
+    std::uint64_t& increment_;
+    Pcg32Source source_;
+};
+
+}  // namespace
+
 SeededGenerator::SeededGenerator(std::uint32_t seed)
-    : source_(seed)
 {
+    const Pcg32 seeded(seed);
+    state_ = seeded.state();
+    increment_ = seeded.increment();
 }
 
-SeededGenerator::SeededGenerator(Pcg32Source source)
-    : source_(source)
+SeededGenerator::SeededGenerator(std::uint64_t state, std::uint64_t increment)
+    : state_(state)
+    , increment_(increment)
 {
 }
 
 SeededGenerator SeededGenerator::FromClock()
 {
-    return SeededGenerator(Pcg32Source(clockSeed()));
+    const Pcg32 seeded(ClockEntropy());
+    return SeededGenerator(seeded.state(), seeded.increment());
 }
 
 std::optional<std::string> SeededGenerator::generate(RaceCode race, bool nicknameWanted)
 {
-    return Generate(race, nicknameWanted, source_);
+    ResumedSource resumed(state_, increment_);
+    return Generate(race, nicknameWanted, resumed.source());
 }
 
-}  // namespace NameGenerator
+bool SeededGenerator::generate(RaceCode race, bool nicknameWanted, std::string& name)
+{
+    ResumedSource resumed(state_, increment_);
+    return Generate(race, nicknameWanted, resumed.source(), name);
+}
+
+}  // namespace skaldrun

@@ -3,6 +3,7 @@
 
 #include "Recipes.h"
 
+namespace skaldrun {
 namespace {
 
 // First syllable.
@@ -65,3 +66,5 @@ static_assert(std::size(Slots) <= MaxSlots);
 }  // namespace
 
 extern constexpr NameRecipe NightElvesRecipe{Slots, NicknameRule::Gendered, NM, NF};
+
+}  // namespace skaldrun

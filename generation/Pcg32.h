@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace NameGenerator {
+namespace skaldrun {
 
 // An integer in [0, n), every value exactly equally likely, from words of a
 // uniform source: the high half of word × n. The 2^bits mod n words whose low
@@ -44,6 +44,17 @@ public:
         next();
     }
 
+    // A generator that goes on from the state and increment another one had.
+    static constexpr Pcg32 Resumed(std::uint64_t state, std::uint64_t increment)
+    {
+        Pcg32 resumed;
+        resumed.state_ = state;
+        resumed.increment_ = increment;
+        return resumed;
+    }
+    constexpr std::uint64_t state() const { return state_; }
+    constexpr std::uint64_t increment() const { return increment_; }
+
     constexpr std::uint32_t next()
     {
         const std::uint64_t old = state_;
@@ -60,8 +71,10 @@ public:
     }
 
 private:
+    constexpr Pcg32() = default;
+
     std::uint64_t state_ = 0;
-    std::uint64_t increment_;
+    std::uint64_t increment_ = 0;
 };
 
-}  // namespace NameGenerator
+}  // namespace skaldrun

@@ -4,6 +4,7 @@
 
 #include "Recipes.h"
 
+namespace skaldrun {
 namespace {
 
 // First syllable.
@@ -63,3 +64,5 @@ static_assert(std::size(Slots) <= MaxSlots);
 }  // namespace
 
 extern constexpr NameRecipe UndeadRecipe{Slots, NicknameRule::Single, UN, {}};
+
+}  // namespace skaldrun

@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s RACE NICKNAME NAME\n", argv[0]);
         return 2;
     }
-    const auto race = static_cast<RaceCode>(std::atoi(argv[1]));
+    const auto race = static_cast<skaldrun::RaceCode>(std::atoi(argv[1]));
     const bool nicknameWanted = std::string(argv[2]) == "1";
     if (IsNameOf(race, nicknameWanted, argv[3]))
         return 0;

@@ -1,19 +1,19 @@
 // The engine against hand-picked draws: example names, the order and size of
 // every draw, and the gender a nickname agrees with.
-#include "NameGenerator.h"
-
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "Engine.h"
 #include "ScriptedRandom.h"
 
+namespace skaldrun {
 namespace {
 
 std::string generated(RaceCode race, bool nicknameWanted, ScriptedRandom& random)
 {
-    const std::optional<std::string> name = NameGenerator::Generate(race, nicknameWanted, random);
+    const std::optional<std::string> name = Generate(race, nicknameWanted, random);
     EXPECT_TRUE(name.has_value());
     return name.value_or("");
 }
@@ -83,8 +83,8 @@ TEST(NameGenerator, DrawsOncePerSlotInOrderThenOnceForTheNickname)
 TEST(NameGenerator, NoRaceMakesNoDraw)
 {
     ScriptedRandom random;
-    EXPECT_EQ(NameGenerator::Generate(RaceCode::None, false, random), std::nullopt);
-    EXPECT_EQ(NameGenerator::Generate(RaceCode::None, true, random), std::nullopt);
+    EXPECT_EQ(Generate(RaceCode::None, false, random), std::nullopt);
+    EXPECT_EQ(Generate(RaceCode::None, true, random), std::nullopt);
     EXPECT_TRUE(random.sizes().empty());
 }
 
@@ -106,7 +106,7 @@ const GenderedRace gendered[] = {
 TEST(NameGenerator, GenderedNicknameIsFemaleExactlyWhenAMarkedEntryWasPicked)
 {
     for (const GenderedRace& race : gendered) {
-        const NameRecipe& recipe = *NameGenerator::Recipe(race.race);
+        const NameRecipe& recipe = *Recipe(race.race);
         for (int slot = 0; slot < static_cast<int>(recipe.slots.size()); ++slot) {
             for (int entry = 0; entry < static_cast<int>(recipe.slots[slot].size()); ++entry) {
                 // Entry 0 of every slot is unmarked, so only the entry under test can decide.
@@ -139,7 +139,7 @@ TEST(NameGenerator, SingleRuleRacesUseTheirOneNicknameTableWhateverWasPicked)
 {
     const std::pair<RaceCode, int> singleRaces[] = {{RaceCode::Horde, 7}, {RaceCode::Undead, 10}};
     for (const auto& [race, tableSize] : singleRaces) {
-        const NameRecipe& recipe = *NameGenerator::Recipe(race);
+        const NameRecipe& recipe = *Recipe(race);
         EXPECT_EQ(recipe.nicknameRule, NicknameRule::Single);
         for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
             for (int entry = 0; entry < static_cast<int>(recipe.slots[slot].size()); ++entry) {
@@ -168,7 +168,7 @@ bool nextCombination(std::vector<int>& picks, const NameRecipe& recipe)
 TEST(NameGenerator, EveryNameIsNonEmptyAndOnlyTheNicknameHoldsSpaces)
 {
     for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
-        const NameRecipe& recipe = *NameGenerator::Recipe(race);
+        const NameRecipe& recipe = *Recipe(race);
         std::vector<int> picks(recipe.slots.size(), 0);
         int failures = 0;
         do {
@@ -192,3 +192,4 @@ TEST(NameGenerator, EveryNameIsNonEmptyAndOnlyTheNicknameHoldsSpaces)
 }
 
 }  // namespace
+}  // namespace skaldrun

@@ -13,28 +13,28 @@ struct Genders {
 // Every way the slots from `slot` on can spell `rest` exactly, and the gender
 // each way gives the name.
 void matchSlots(
-    const NameRecipe& recipe, std::size_t slot, std::string_view rest, bool female, Genders& found)
+    const skaldrun::NameRecipe& recipe, std::size_t slot, std::string_view rest, bool female, Genders& found)
 {
     if (slot == recipe.slots.size()) {
         if (rest.empty())
             (female ? found.female : found.male) = true;
         return;
     }
-    for (const SyllableEntry& entry : recipe.slots[slot])
+    for (const skaldrun::SyllableEntry& entry : recipe.slots[slot])
         if (rest.starts_with(entry.text))
             matchSlots(recipe, slot + 1, rest.substr(entry.text.size()), female || entry.femaleMark, found);
 }
 
-bool holds(NicknameTable table, std::string_view nickname)
+bool holds(skaldrun::NicknameTable table, std::string_view nickname)
 {
     return std::find(table.begin(), table.end(), nickname) != table.end();
 }
 
 }  // namespace
 
-bool IsNameOf(RaceCode race, bool nicknameWanted, std::string_view name)
+bool IsNameOf(skaldrun::RaceCode race, bool nicknameWanted, std::string_view name)
 {
-    const NameRecipe* recipe = NameGenerator::Recipe(race);
+    const skaldrun::NameRecipe* recipe = skaldrun::Recipe(race);
     if (recipe == nullptr)
         return false;
     // Syllables hold no space, so a nickname begins at the first one.
@@ -47,7 +47,7 @@ bool IsNameOf(RaceCode race, bool nicknameWanted, std::string_view name)
     if (!nicknameWanted)
         return found.any();
     const std::string_view nickname = name.substr(space);
-    if (recipe->nicknameRule == NicknameRule::Single)
+    if (recipe->nicknameRule == skaldrun::NicknameRule::Single)
         return found.any() && holds(recipe->nicknames, nickname);
     return (found.male && holds(recipe->nicknames, nickname))
         || (found.female && holds(recipe->femaleNicknames, nickname));

@@ -5,6 +5,6 @@
 
 #include <string_view>
 
-#include "NameGenerator.h"
+#include "Engine.h"
 
-bool IsNameOf(RaceCode race, bool nicknameWanted, std::string_view name);
+bool IsNameOf(skaldrun::RaceCode race, bool nicknameWanted, std::string_view name);

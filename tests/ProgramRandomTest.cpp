@@ -1,21 +1,24 @@
 // The program-wide source: every draw inside its table, every entry reachable,
 // and race None leaving the sequence untouched.
+#include "ProgramRandom.h"
+
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "NameGenerator.h"
 #include "NameShapes.h"
 
+namespace skaldrun {
 namespace {
 
 std::set<int> tableSizes()
 {
     std::set<int> sizes;
     for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
-        const NameRecipe& recipe = *NameGenerator::Recipe(race);
+        const NameRecipe& recipe = *Recipe(race);
         for (SyllableTable slot : recipe.slots)
             sizes.insert(static_cast<int>(slot.size()));
         sizes.insert(static_cast<int>(recipe.nicknames.size()));
@@ -25,10 +28,11 @@ std::set<int> tableSizes()
     return sizes;
 }
 
+// The seeds below are fixed, so that a failure replays.
 TEST(ProgramRandom, StaysInsideEveryTableAndReachesEveryEntry)
 {
-    NameGenerator::SeedProgramRandomFromClock();
-    RandomSource& random = NameGenerator::ProgramRandom();
+    SeedProgramRandom(1868);
+    RandomSource& random = ProgramRandom();
     for (int size : tableSizes()) {
         std::vector<int> hits(size, 0);
         const int draws = 1000 * size;
@@ -46,34 +50,48 @@ TEST(ProgramRandom, StaysInsideEveryTableAndReachesEveryEntry)
 
 TEST(ProgramRandom, NoRaceConsumesNothingFromTheProgramSource)
 {
-    NameGenerator::SeedProgramRandom(2007);
-    const int expected = NameGenerator::ProgramRandom().draw(1000000);
+    SeedProgramRandom(2007);
+    const int expected = ProgramRandom().draw(1000000);
 
-    NameGenerator::SeedProgramRandom(2007);
-    EXPECT_EQ(NameGenerator::Generate(RaceCode::None, true), std::nullopt);
-    EXPECT_EQ(NameGenerator::ProgramRandom().draw(1000000), expected);
+    SeedProgramRandom(2007);
+    EXPECT_EQ(Generate(RaceCode::None, true), std::nullopt);
+    EXPECT_EQ(ProgramRandom().draw(1000000), expected);
 }
 
 TEST(ProgramRandom, SameSeedGivesTheSameNamesAndDifferentSeedsDiffer)
 {
     auto names = [](std::uint32_t seed) {
-        NameGenerator::SeedProgramRandom(seed);
+        SeedProgramRandom(seed);
         std::vector<std::string> list;
         for (int i = 0; i < 20; ++i)
-            list.push_back(NameGenerator::Generate(RaceCode::Undead, true).value());
+            list.push_back(Generate(RaceCode::Undead, true).value());
         return list;
     };
     EXPECT_EQ(names(1), names(1));
     EXPECT_NE(names(1), names(2));
 }
 
+// The windows seed at start-up as generators from the clock are seeded: two
+// seedings one after the other draw differently.
+TEST(ProgramRandom, ClockSeedingsBackToBackDrawDifferently)
+{
+    // Nothing else between the seedings, as fast as a loop goes.
+    std::array<std::array<int, 2>, 1000> draws;
+    for (std::array<int, 2>& pair : draws) {
+        SeedProgramRandomFromClock();
+        pair = {ProgramRandom().draw(1 << 30), ProgramRandom().draw(1 << 30)};
+    }
+    const std::set<std::array<int, 2>> distinct(draws.begin(), draws.end());
+    EXPECT_EQ(distinct.size(), draws.size());
+}
+
 TEST(ProgramRandom, GeneratesNamesOfTheChosenRace)
 {
-    NameGenerator::SeedProgramRandomFromClock();
+    SeedProgramRandom(4004);
     for (RaceCode race : {RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}) {
         for (bool nicknameWanted : {false, true}) {
             for (int i = 0; i < 2000; ++i) {
-                const std::string name = NameGenerator::Generate(race, nicknameWanted).value();
+                const std::string name = Generate(race, nicknameWanted).value();
                 ASSERT_TRUE(IsNameOf(race, nicknameWanted, name))
                     << name << " for race " << static_cast<int>(race);
             }
@@ -102,3 +120,4 @@ TEST(NameShapes, RefusesNamesOfAnotherShape)
 }
 
 }  // namespace
+}  // namespace skaldrun

@@ -6,10 +6,8 @@
 
 #include "Pcg32.h"
 
+namespace skaldrun {
 namespace {
-
-using NameGenerator::Pcg32;
-using NameGenerator::UniformBelow;
 
 TEST(Pcg32, GivesTheReferenceLibrarysSequence)
 {
@@ -87,3 +85,4 @@ TEST(UniformBelow, RefusesExactlyTheWordsBelowTheRemainderAt32Bits)
 }
 
 }  // namespace
+}  // namespace skaldrun

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "NameGenerator.h"
+#include "Engine.h"
 
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public skaldrun::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<int> picks = {})
         : picks_(std::move(picks))

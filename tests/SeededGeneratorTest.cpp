@@ -1,15 +1,23 @@
-// Names from a seed: pinned for a few seeds, so that a change of generator,
-// draw or table shows here first; the same for the program-wide source; and
+// Names from a seed: those tests/cli/seeded-names.txt pins for skaldrun-names,
+// so that a change of generator, draw or table shows here first; the same for
+// the program-wide source; generators from the clock that never repeat; and
 // races looked up by the names people know them by.
+#include <array>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "NameGenerator.h"
+#include "ProgramRandom.h"
 
+#ifndef SKALDRUN_SEEDED_NAMES
+#error "SKALDRUN_SEEDED_NAMES is the path of seeded-names.txt, set by the build"
+#endif
+
+namespace skaldrun {
 namespace {
-
-using NameGenerator::SeededGenerator;
 
 std::vector<std::string> firstNames(SeededGenerator names, RaceCode race, bool nicknameWanted, int count)
 {
@@ -20,31 +28,56 @@ std::vector<std::string> firstNames(SeededGenerator names, RaceCode race, bool n
 }
 
 struct PinnedSequence {
-    std::uint32_t seed;
-    RaceCode race;
-    bool nicknameWanted;
+    std::string arguments;  // as skaldrun-names takes them
+    std::uint32_t seed = 0;
+    RaceCode race = RaceCode::None;
+    bool nicknameWanted = false;
     std::vector<std::string> names;
 };
 
-// The names skaldrun-names prints for these seeds, on every platform.
-const PinnedSequence pinned[] = {
-    {0, RaceCode::Alliance, false, {"Гарамдарос", "Дорлинил", "Доор", "Баиунаил", "Ниннис"}},
-    {1, RaceCode::Alliance, true,
-        {"Рорлис Мстительный", "Фоамак Расчётливый", "Маннс Яростный", "Кенаур Мудрец", "Арннвельд Сильный"}},
-    {42, RaceCode::Horde, true,
-        {"Масасикро Тёмный", "Негзарме Пламенный", "Тогбар Буревестник", "Тодбарэй Мрачный",
-            "Зулгардро Пламенный"}},
-    {2007, RaceCode::Undead, false, {"Балву", "Фебтит", "Диманим", "Тутлон", "Феох"}},
-    {4294967295, RaceCode::NightElves, true,
-        {"Эллддеб Мечник", "Монаяйо Лесная", "Мигена Звёздная", "Наломира Лунная", "Делнтна Справедливая"}},
-};
+// Each block of the file is a line of skaldrun-names' arguments, the names it
+// prints, and an empty line.
+std::vector<PinnedSequence> pinnedSequences()
+{
+    std::ifstream file(SKALDRUN_SEEDED_NAMES);
+    std::vector<PinnedSequence> sequences;
+    std::string line;
+    while (std::getline(file, line)) {
+        PinnedSequence sequence;
+        sequence.arguments = line;
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) {
+            if (word == "--race" && words >> word)
+                sequence.race = RaceNamed(word);
+            else if (word == "--nickname")
+                sequence.nicknameWanted = true;
+            else if (word == "--seed" && words >> word)
+                sequence.seed = static_cast<std::uint32_t>(std::stoul(word));
+        }
+        while (std::getline(file, line) && !line.empty())
+            sequence.names.push_back(line);
+        sequences.push_back(std::move(sequence));
+    }
+    return sequences;
+}
+
+const std::vector<PinnedSequence>& pinned()
+{
+    static const std::vector<PinnedSequence> sequences = pinnedSequences();
+    return sequences;
+}
 
 TEST(SeededGenerator, GivesThePinnedNamesForItsSeed)
 {
-    for (const PinnedSequence& sequence : pinned)
-        EXPECT_EQ(firstNames(SeededGenerator(sequence.seed), sequence.race, sequence.nicknameWanted, 5),
+    ASSERT_FALSE(pinned().empty()) << "nothing read from " << SKALDRUN_SEEDED_NAMES;
+    for (const PinnedSequence& sequence : pinned()) {
+        ASSERT_NE(sequence.race, RaceCode::None) << sequence.arguments;
+        EXPECT_EQ(firstNames(SeededGenerator(sequence.seed), sequence.race, sequence.nicknameWanted,
+                      static_cast<int>(sequence.names.size())),
             sequence.names)
-            << "seed " << sequence.seed;
+            << sequence.arguments;
+    }
 }
 
 TEST(SeededGenerator, TwoOfOneSeedAgreeCallForCallAndNoRaceDrawsNothing)
@@ -64,11 +97,36 @@ TEST(SeededGenerator, TwoOfOneSeedAgreeCallForCallAndNoRaceDrawsNothing)
 
 TEST(SeededGenerator, ProgramSourceOfTheSameSeedGivesTheSameNames)
 {
-    for (const PinnedSequence& sequence : pinned) {
-        NameGenerator::SeedProgramRandom(sequence.seed);
+    ASSERT_FALSE(pinned().empty());
+    for (const PinnedSequence& sequence : pinned()) {
+        SeedProgramRandom(sequence.seed);
         for (const std::string& expected : sequence.names)
-            EXPECT_EQ(NameGenerator::Generate(sequence.race, sequence.nicknameWanted), expected);
+            EXPECT_EQ(Generate(sequence.race, sequence.nicknameWanted), expected) << sequence.arguments;
     }
+}
+
+// Generators made one after the other, as a loop makes them, and seeds taken
+// so, as programs started together take them, do not repeat one another.
+TEST(FromClock, BackToBackGeneratorsAllGiveDifferentNames)
+{
+    // All made first, as fast as a loop goes, and only then asked for names.
+    std::vector<SeededGenerator> generators;
+    generators.reserve(1000);
+    for (int i = 0; i < 1000; ++i)
+        generators.push_back(SeededGenerator::FromClock());
+    std::set<std::vector<std::string>> seen;
+    for (const SeededGenerator& generator : generators)
+        seen.insert(firstNames(generator, RaceCode::Horde, true, 4));
+    EXPECT_EQ(seen.size(), generators.size());
+}
+
+TEST(SeedFromClock, BackToBackSeedsDiffer)
+{
+    std::array<std::uint32_t, 100> seeds;
+    for (std::uint32_t& seed : seeds)
+        seed = SeedFromClock();
+    const std::set<std::uint32_t> distinct(seeds.begin(), seeds.end());
+    EXPECT_EQ(distinct.size(), seeds.size());
 }
 
 TEST(RaceNamed, KnowsEveryRaceByIdAndCaptionInAnyCase)
@@ -86,19 +144,20 @@ TEST(RaceNamed, KnowsEveryRaceByIdAndCaptionInAnyCase)
         {"\xD0", RaceCode::None},  // a letter cut in half
     };
     for (const auto& [text, race] : cases)
-        EXPECT_EQ(NameGenerator::RaceNamed(text), race) << '"' << text << '"';
+        EXPECT_EQ(RaceNamed(text), race) << '"' << text << '"';
 }
 
 TEST(RaceNamed, EveryRaceHasOneIdAndOneCaption)
 {
     std::vector<RaceCode> races;
-    for (const NameGenerator::RaceName& name : NameGenerator::RaceNames()) {
+    for (const RaceName& name : RaceNames()) {
         races.push_back(name.race);
-        EXPECT_EQ(NameGenerator::RaceNamed(name.id), name.race);
-        EXPECT_EQ(NameGenerator::RaceNamed(name.caption), name.race);
+        EXPECT_EQ(RaceNamed(name.id), name.race);
+        EXPECT_EQ(RaceNamed(name.caption), name.race);
     }
     EXPECT_EQ(races,
         (std::vector<RaceCode>{RaceCode::Alliance, RaceCode::NightElves, RaceCode::Horde, RaceCode::Undead}));
 }
 
 }  // namespace
+}  // namespace skaldrun

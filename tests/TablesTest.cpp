@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "NameGenerator.h"
+#include "Engine.h"
 
+namespace skaldrun {
 namespace {
 
 // Decodes UTF-8; nullopt for a malformed or overlong sequence.
@@ -65,7 +66,7 @@ std::vector<NicknameTable> nicknameTables(const NameRecipe& recipe)
 TEST(Tables, SyllablesAreRussianLettersWithAHyphenOnlyAtAnEnd)
 {
     for (RaceCode race : races) {
-        const NameRecipe& recipe = *NameGenerator::Recipe(race);
+        const NameRecipe& recipe = *Recipe(race);
         for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
             for (std::size_t entry = 0; entry < recipe.slots[slot].size(); ++entry) {
                 const std::string_view text = recipe.slots[slot][entry].text;
@@ -102,7 +103,7 @@ TEST(Tables, NicknamesAreASpaceThenRussianWords)
 {
     int textsWithYo = 0;
     for (RaceCode race : races) {
-        for (NicknameTable table : nicknameTables(*NameGenerator::Recipe(race))) {
+        for (NicknameTable table : nicknameTables(*Recipe(race))) {
             ASSERT_FALSE(table.empty());
             for (std::string_view text : table) {
                 SCOPED_TRACE("\"" + std::string(text) + "\"");
@@ -128,7 +129,7 @@ TEST(Tables, NicknamesAreASpaceThenRussianWords)
 TEST(Tables, GenderedRacesHaveBothNicknameTablesAndSingleRacesNoMarks)
 {
     for (RaceCode race : races) {
-        const NameRecipe& recipe = *NameGenerator::Recipe(race);
+        const NameRecipe& recipe = *Recipe(race);
         if (recipe.nicknameRule == NicknameRule::Gendered) {
             EXPECT_FALSE(recipe.femaleNicknames.empty());
             continue;
@@ -149,3 +150,4 @@ TEST(Tables, DecoderRejectsWhatIsNotUtf8)
 }
 
 }  // namespace
+}  // namespace skaldrun

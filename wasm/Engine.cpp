@@ -6,15 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <skaldrun/NameGenerator.h>
 #include <string_view>
-
-#include "NameGenerator.h"
 
 #define EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
 namespace {
 
-std::optional<NameGenerator::SeededGenerator> generator;
+std::optional<skaldrun::SeededGenerator> generator;
 
 // Longer than any name, race id or caption; a longer text names no race.
 constexpr int TextCapacity = 256;
@@ -78,17 +77,17 @@ EXPORT(race_named) int raceNamed(int length)
 {
     if (length < 0 || length > TextCapacity)
         return 0;
-    return static_cast<int>(NameGenerator::RaceNamed({text, static_cast<std::size_t>(length)}));
+    return static_cast<int>(skaldrun::RaceNamed({text, static_cast<std::size_t>(length)}));
 }
 
 // Puts the id (field 0) or the caption (field 1) of the index-th race into
 // the buffer and returns its length, or -1 past the last race.
 EXPORT(race_name) int raceName(int index, int field)
 {
-    const auto names = NameGenerator::RaceNames();
+    const auto names = skaldrun::RaceNames();
     if (index < 0 || static_cast<std::size_t>(index) >= names.size())
         return -1;
-    const NameGenerator::RaceName& name = names[static_cast<std::size_t>(index)];
+    const skaldrun::RaceName& name = names[static_cast<std::size_t>(index)];
     return putText(field == 0 ? name.id : name.caption);
 }
 
@@ -99,6 +98,6 @@ EXPORT(generate) int generate(int race, int nicknameWanted)
     if (!generator)
         return -1;
     const std::optional<std::string> name
-        = generator->generate(static_cast<RaceCode>(race), nicknameWanted != 0);
+        = generator->generate(static_cast<skaldrun::RaceCode>(race), nicknameWanted != 0);
     return name ? putText(*name) : -1;
 }

@@ -1,10 +1,12 @@
 #include "Program.h"
 
-RaceCode SelectedRace = RaceCode::None;
+#include "ProgramRandom.h"
+
+skaldrun::RaceCode SelectedRace = skaldrun::RaceCode::None;
 
 int RunProgram()
 {
-    NameGenerator::SeedProgramRandomFromClock();
+    skaldrun::SeedProgramRandomFromClock();
     InitialiseApplication(ApplicationTitle);
     CreateWindows();
     ShowMainWindow();

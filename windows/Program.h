@@ -2,7 +2,7 @@
 // the race the user chose, and start-up and shut-down in the design's order.
 #pragma once
 
-#include "NameGenerator.h"
+#include <skaldrun/NameGenerator.h>
 
 // Names the program to the desktop and captions its message box.
 inline constexpr const char* ApplicationTitle = "Skaldrun";
@@ -10,7 +10,7 @@ inline constexpr const char* ApplicationTitle = "Skaldrun";
 // The race the radio buttons chose: None until the user picks one, and no
 // control sets it back. A new main window starts with none chosen, as the
 // tests make one for each case.
-extern RaceCode SelectedRace;
+extern skaldrun::RaceCode SelectedRace;
 
 // The steps of start-up and shut-down, which each front end defines in its
 // ProgramWindows.cpp. RunProgram takes all of them in this order; the tests

@@ -6,11 +6,10 @@
 // data, so that a program can also write them out for a page at build time.
 #pragma once
 
+#include <skaldrun/NameGenerator.h>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "NameGenerator.h"
 
 namespace Design {
 
@@ -87,7 +86,7 @@ struct Control {
     const Font* font = nullptr;  // nullptr: the window's font
     int tabOrder = NoTabOrder;  // among the controls of the same parent
     const char* parent = nullptr;  // nullptr: the window itself
-    RaceCode race = RaceCode::None;  // what choosing a radio button selects
+    skaldrun::RaceCode race = skaldrun::RaceCode::None;  // what choosing a radio button selects
     TextColour colour = TextColour::WindowText;
     // What a screen reader calls a control that has no caption to read.
     const char* accessibleName = nullptr;
@@ -129,8 +128,10 @@ std::vector<int> TabSequence(const Window& window);
 Rect ClientRect(const Window& window, int index);
 
 // What the simple message box says when "Сгенерировать" is pressed before a
-// race is chosen. It is captioned with the application's title.
-inline constexpr const char* NoRaceWarning = "Укажите рассу!";
+// race is chosen: the engine's text, which the command line gives too. It is
+// captioned with the application's title. The engine's view is of a literal,
+// so it ends in a NUL.
+inline constexpr const char* NoRaceWarning = skaldrun::NoRaceWarning.data();
 
 // Windows makes a message box wide enough for its whole caption. Where a
 // toolkit leaves that to the program, the box is made this wide: the caption

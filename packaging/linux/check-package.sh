@@ -1,36 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages with apt-get, starts the installed program in
-# a private X server until its main window is mapped, checks the window's
-# title, runs skaldrun-names and reads its manual page, builds a program
-# against the installed library, removes the packages and checks that none
-# of their files is left.
+# Installs the Debian packages with apt-get: skaldrun-names alone first, as
+# one who only wants the command line would, then the windows and the
+# library. Starts the installed program in a private X server until its main
+# window is mapped, checks the window's title, runs skaldrun-names and reads
+# both manual pages, builds a program against the installed library,
+# removes the packages and checks that none of their files is left.
 # Usage (as root, or with sudo at hand):
-#   check-package.sh skaldrun_1.0_amd64.deb skaldrun-dev_1.0_amd64.deb
+#   check-package.sh skaldrun_VERSION_amd64.deb skaldrun-names_VERSION_amd64.deb \
+#       libskaldrun-dev_VERSION_amd64.deb
 set -euo pipefail
 deb=$(realpath "$1")
-dev_deb=$(realpath "$2")
+names_deb=$(realpath "$2")
+dev_deb=$(realpath "$3")
+packages=(skaldrun skaldrun-names libskaldrun-dev)
 here=$(dirname "$0")
 sudo=$([[ $(id -u) == 0 ]] || echo sudo)
 source "$here/../../tests/PrivateXServer.sh"
 
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" "$dev_deb"
-dpkg-query -L skaldrun skaldrun-dev >"$work/files"
-[[ -x /usr/bin/skaldrun ]] || fail "no /usr/bin/skaldrun"
-for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
-    /usr/share/metainfo/org.skaldrun.Skaldrun.metainfo.xml \
-    /usr/share/icons/hicolor/32x32/apps/org.skaldrun.Skaldrun.png \
-    /usr/share/man/man1/skaldrun-names.1.gz \
-    /usr/include/skaldrun/NameGenerator.h; do
-    [[ -f $installed ]] || fail "not installed: $installed"
-done
-
 # skaldrun-names from the PATH, and its manual page from man's own search.
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$names_deb"
 pinned='--race horde --nickname --count 5 --seed 42'
 "$here/../../tests/cli/pinned-names.sh" "$pinned" >"$work/pinned"
 # shellcheck disable=SC2086
 skaldrun-names $pinned | cmp -s "$work/pinned" - || fail "skaldrun-names does not print the pinned names"
-[[ $(man -w skaldrun-names) == /usr/share/man/man1/skaldrun-names.1.gz ]] || fail "man does not find skaldrun-names"
 LC_ALL=C.UTF-8 MANWIDTH=80 man skaldrun-names 2>/dev/null | grep -q -- '--seed S' || fail "the manual page reads wrong"
+
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" "$dev_deb"
+dpkg-query -L "${packages[@]}" >"$work/files"
+[[ -x /usr/bin/skaldrun ]] || fail "no /usr/bin/skaldrun"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
+    /usr/share/metainfo/org.skaldrun.Skaldrun.metainfo.xml \
+    /usr/share/icons/hicolor/32x32/apps/org.skaldrun.Skaldrun.png \
+    /usr/include/skaldrun/NameGenerator.h /usr/include/skaldrun/Version.h \
+    "/usr/lib/$multiarch/libskaldrun.a" "/usr/lib/$multiarch/pkgconfig/skaldrun.pc"; do
+    [[ -f $installed ]] || fail "not installed: $installed"
+done
+for package in "${packages[@]}"; do
+    for document in copyright changelog.gz; do
+        [[ -f /usr/share/doc/$package/$document ]] || fail "$package has no /usr/share/doc/$package/$document"
+    done
+done
+for page in skaldrun skaldrun-names; do
+    [[ $(man -w "$page") == "/usr/share/man/man1/$page.1.gz" ]] || fail "man does not find $page"
+done
+LC_ALL=C.UTF-8 MANWIDTH=80 man skaldrun 2>/dev/null | grep -q 'skaldrun-names(1)' || fail "man skaldrun reads wrong"
 
 # A program of someone else's, built against the installed library.
 # shellcheck disable=SC2046
@@ -47,8 +61,8 @@ title=$(xdotool getwindowname "$window")
 kill "$app"
 wait "$app" 2>/dev/null || true
 
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y skaldrun skaldrun-dev
-for package in skaldrun skaldrun-dev; do
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y "${packages[@]}"
+for package in "${packages[@]}"; do
     ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q installed || fail "$package still installed"
 done
 left=0
@@ -58,5 +72,5 @@ while read -r path; do
         left=1
     fi
 done <"$work/files"
-[[ $left == 0 ]] || fail "files of the package remain"
+[[ $left == 0 ]] || fail "files of the packages remain"
 echo "packages install, start with title '$title', print the pinned names, build against, and remove cleanly"

@@ -34,6 +34,8 @@ else
     echo "DIFFERENT site/"
     status=1
 fi
-compare_builds "$first" "$second" skaldrun-1.0.0.tgz || status=1
+# The npm package, under the name its version gives it in the build.
+package=$(cd "$first" && echo skaldrun-*.tgz)
+compare_builds "$first" "$second" "$package" || status=1
 rm -f "$first.log" "$second.log"
 exit $status

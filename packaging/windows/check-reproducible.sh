@@ -20,8 +20,10 @@ build "$first"
 sleep 2
 build "$second"
 
+# The version the sources give, as the build read it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/CMakeCache.txt")
 status=0
-compare_builds "$first" "$second" Skaldrun.exe skaldrun-names.exe Skaldrun-1.0-win64.zip Skaldrun-1.0-win64-setup.exe \
-    || status=1
+compare_builds "$first" "$second" Skaldrun.exe skaldrun-names.exe "Skaldrun-$version-win64.zip" \
+    "Skaldrun-$version-win64-setup.exe" || status=1
 rm -f "$first.log" "$second.log"
 exit $status

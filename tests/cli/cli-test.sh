@@ -2,9 +2,10 @@
 # cli-test.sh SKALDRUN-NAMES [WINE_STATE_FILE]: runs skaldrun-names as a user
 # runs it from a shell and checks what it prints and how it exits: the names
 # pinned in seeded-names.txt byte for byte, the other spellings of the same
-# request, refused input, --help and --version, a reader that goes away, a
-# full disk. With a Wine session's state file, runs skaldrun-names.exe under
-# Wine against the same expectations.
+# request (short options, grouped letters, cut-short long options), seeds
+# from the clock shown and used again, refused input, --help and --version,
+# a reader that goes away, failed writes. With a Wine session's state file,
+# runs skaldrun-names.exe under Wine against the same expectations.
 set -uo pipefail
 here=$(dirname "$0")
 program=$1
@@ -16,10 +17,12 @@ if [[ $# -ge 2 ]]; then
     # Wine turns the arguments into UTF-16 by the locale's character set.
     export LC_ALL=C.UTF-8
     run=(wine "$program")
+    wine=yes
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+wine=${wine:-}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -68,12 +71,27 @@ done <"$here/seeded-names.txt"
 block_of() { grep -lxF -- "$1" "$work"/arguments-* | sed 's/.*-//'; }
 horde=$work/expected-$(block_of '--race horde --nickname --count 5 --seed 42')
 elves=$work/expected-$(block_of '--race night-elves --count 10 --seed 2007')
-expect_names "$horde" --race=horde --nickname --count=5 --seed=42
-expect_names "$horde" --seed 42 --count 5 --nickname --race Орда
-expect_names "$horde" --race ОРДА --nickname --count 5 --seed 42
-expect_names "$horde" --race HoRdE --nickname --count 005 --seed 42
+spellings=(
+    '--race=horde --nickname --count=5 --seed=42'
+    '--seed 42 --count 5 --nickname --race Орда'
+    '--race ОРДА --nickname --count 5 --seed 42'
+    '--race HoRdE --nickname --count 005 --seed 42'
+    '-r horde -n -c 5 -s 42'
+    '-rhorde -nc5 -s42'
+    '-nrhorde -c 5 -s 42'
+    '-nc 5 -s 42 -r орда'
+    '--ra horde --nick --cou 5 --se 42'
+    '--rac=horde --ni --co=5 --seed 42'
+    '-n --race horde -c5 --seed=42'
+    '-r horde -n -c 5 -s 42 --'
+)
+for arguments in "${spellings[@]}"; do
+    read -ra words <<<"$arguments"
+    expect_names "$horde" "${words[@]}"
+done
 expect_names "$elves" --race 'Ночные эльфы' --count 10 --seed 2007
 expect_names "$elves" --race='НОЧНЫЕ ЭЛЬФЫ' --count 10 --seed 2007
+expect_names "$elves" -r 'ночные эльфы' -c10 -s2007
 head -n 1 "$horde" >"$work/first"
 expect_names "$work/first" --race horde --nickname --seed 42
 expect_names "$work/first" --race horde --nickname --seed 42 --count 1
@@ -86,11 +104,37 @@ mv "$work/out" "$work/first-clock"
 names --race undead --nickname --count 50
 cmp -s "$work/first-clock" "$work/out" && fail "two clock-seeded runs printed the same 50 names"
 
+# --show-seed tells the seed the clock gave, and --seed repeats the run.
+names --race undead --nickname --count 50 --show-seed
+[[ $status == 0 ]] || fail "--show-seed exited with $status"
+if [[ $(cat "$work/err") =~ ^seed:\ ([0-9]+)$ ]]; then
+    mv "$work/out" "$work/shown-run"
+    expect_names "$work/shown-run" --race undead --nickname --count 50 --seed "${BASH_REMATCH[1]}"
+else
+    fail "--show-seed wrote '$(cat "$work/err")' to standard error"
+fi
+"${run[@]}" --race horde --nickname --count 5 --seed 42 --show-seed </dev/null >"$work/out" 2>"$work/raw-err"
+without_wine_noise "$work/raw-err" >"$work/err"
+cmp -s "$horde" "$work/out" && [[ $(cat "$work/err") == "seed: 42" ]] ||
+    fail "--seed 42 --show-seed printed $(head -c 100 "$work/out") and said '$(cat "$work/err")'"
+
+# Programs started together take different seeds from the clock.
+for i in 1 2 3 4; do
+    "${run[@]}" --race horde --show-seed </dev/null >/dev/null 2>"$work/together-$i" &
+done
+wait
+seeds=$(cat "$work"/together-* | grep -c '^seed: ')
+distinct=$(cat "$work"/together-* | grep '^seed: ' | sort -u | wc -l)
+[[ $seeds == 4 && $distinct == 4 ]] || fail "four runs started together showed $distinct different seeds of $seeds:
+$(cat "$work"/together-*)"
+
 # Refused: one line on standard error, nothing on standard output, status 2.
 max_count=18446744073709551615
 count_problem() { echo "число имён должно быть целым от 1 до $max_count, а не «$1»"; }
 seed_problem() { echo "начальное значение должно быть целым от 0 до 4294967295, а не «$1»"; }
-unknown_race() { echo "неизвестная раса «$1»: укажите alliance, night-elves, horde или undead"; }
+unknown_race() {
+    echo "неизвестная раса «$1»: укажите alliance (Альянс), night-elves (Ночные эльфы), horde (Орда) или undead (Нежить)"
+}
 unknown_option() { echo "неизвестный параметр «$1» (список параметров: skaldrun-names --help)"; }
 refused=(
     ''                                              'Укажите рассу!'
@@ -112,11 +156,29 @@ refused=(
     '--race horde --seed=-1'                        "$(seed_problem -1)"
     '--race horde --seed 0x10'                      "$(seed_problem 0x10)"
     '--race horde --frobnicate'                     "$(unknown_option --frobnicate)"
-    '--race horde -c 5'                             "$(unknown_option -c)"
+    '--race horde -x'                               "$(unknown_option -x)"
+    '-nx -r horde'                                  "$(unknown_option -x)"
+    '-r horde -ж'                                   "$(unknown_option -ж)"
+    '--race horde --cnt=5'                          "$(unknown_option --cnt)"
+    '--race horde --=5'                             "$(unknown_option --=5)"
+    '--race horde ---count 5'                       "$(unknown_option ---count)"
+    '--race horde --s 5'                            'параметр «--s» неоднозначен: это может быть --seed или --show-seed'
+    '-r'                                            'параметру «-r» нужно значение'
+    '-n -c'                                         'параметру «-c» нужно значение'
+    '-r horde -nc'                                  'параметру «-c» нужно значение'
+    '--ra'                                          'параметру «--race» нужно значение'
+    '-r horde -c0'                                  "$(count_problem 0)"
+    '-rhorde -s=5'                                  "$(seed_problem =5)"
+    '-r=horde'                                      "$(unknown_race =horde)"
+    '--race horde --nick=yes'                       'параметр «--nickname» не принимает значения'
+    '--race horde --show-seed=1'                    'параметр «--show-seed» не принимает значения'
+    '--count 0 --help'                              "$(count_problem 0)"
+    '-x --version'                                  "$(unknown_option -x)"
     '--race horde --nickname=yes'                   'параметр «--nickname» не принимает значения'
     '--race horde extra'                            'лишний аргумент «extra»'
     '--race horde -- --count'                       'лишний аргумент «--count»'
     '--race horde -'                                'лишний аргумент «-»'
+    $'--race horde -- a\x01\x7Fb'                    'лишний аргумент «a\x01\x7Fb»'
 )
 for ((i = 0; i < ${#refused[@]}; i += 2)); do
     read -ra words <<<"${refused[i]}"
@@ -128,14 +190,53 @@ for ((i = 0; i < ${#refused[@]}; i += 2)); do
         fail "'${refused[i]}' said '$(cat "$work/err")', not '$expected'"
 done
 
-names --help
-[[ $status == 0 && ! -s $work/err ]] || fail "--help: status $status, $(cat "$work/err")"
-grep -q '^Использование: skaldrun-names --race РАСА' "$work/out" || fail "--help printed: $(head -2 "$work/out")"
-for option in --race --nickname --count --seed --help --version; do
-    grep -q -- "^  $option" "$work/out" || fail "--help does not explain $option"
+# --help and --version answer whatever comes after them, a mistake included.
+help_line='Использование: skaldrun-names --race РАСА [--nickname] [--count N] [--seed S]'
+version_line='skaldrun-names (Skaldrun) 1.0'
+answers=(
+    '--help'                       "$help_line"
+    '-h'                           "$help_line"
+    '--he'                         "$help_line"
+    '--help --count 0'             "$help_line"
+    '-r horde -h -x'               "$help_line"
+    '-nh --frobnicate'             "$help_line"
+    '--help --version'             "$help_line"
+    '--version'                    "$version_line"
+    '-V'                           "$version_line"
+    '--vers'                       "$version_line"
+    '--version --count 0'          "$version_line"
+    '-nV'                          "$version_line"
+    '--version -h'                 "$version_line"
+)
+for ((i = 0; i < ${#answers[@]}; i += 2)); do
+    read -ra words <<<"${answers[i]}"
+    names "${words[@]}"
+    [[ $status == 0 && ! -s $work/err ]] || fail "'${answers[i]}': status $status, $(cat "$work/err")"
+    [[ $(head -n 1 "$work/out") == "${answers[i + 1]}" ]] || fail "'${answers[i]}' began '$(head -n 1 "$work/out")'"
 done
+
+names --help
+for option in '-r, --race=РАСА' '-n, --nickname' '-c, --count=N' '-s, --seed=S' '    --show-seed' '-h, --help' \
+    '-V, --version'; do
+    grep -qF -- "  $option  " "$work/out" || fail "--help does not explain $option"
+done
+[[ $(LC_ALL=C.UTF-8 wc -L <"$work/out") -le 80 ]] || fail "--help has lines over 80 columns"
 names --version
-[[ $status == 0 && $(cat "$work/out") == "skaldrun-names 1.0" ]] || fail "--version printed '$(cat "$work/out")'"
+[[ $(sed -n 2p "$work/out") == 'Copyright (C) the Skaldrun developers' ]] ||
+    fail "--version's second line is '$(sed -n 2p "$work/out")'"
+grep -q '^Лицензия MIT' "$work/out" || fail "--version does not name the licence: $(cat "$work/out")"
+[[ $(LC_ALL=C.UTF-8 wc -L <"$work/out") -le 80 ]] || fail "--version has lines over 80 columns"
+
+# Standard error is UTF-8 whatever bytes an argument had: on Linux each byte
+# that is not UTF-8 is written as \xFF; under Wine the bytes have become
+# U+FFFD before the program sees them.
+names --race $'\xFF\xFEab\xD0' --count 2
+[[ $status == 2 ]] || fail "a race of bytes that are not UTF-8 exited with $status"
+iconv -f UTF-8 -t UTF-8 "$work/err" >/dev/null 2>&1 || fail "standard error is not UTF-8: $(od -c "$work/err" | head -3)"
+if [[ -z $wine ]]; then
+    [[ $(cat "$work/err") == "skaldrun-names: $(unknown_race '\xFF\xFEab\xD0')" ]] ||
+        fail "the bytes came back as '$(cat "$work/err")'"
+fi
 
 # A reader that goes away ends even the largest count at once, and quietly.
 timeout 60 "${run[@]}" --race undead --count "$max_count" 2>"$work/raw-err" </dev/null | head -n 3 >"$work/out"
@@ -145,15 +246,43 @@ without_wine_noise "$work/raw-err" >"$work/err"
 [[ $(wc -l <"$work/out") == 3 ]] || fail "head read $(wc -l <"$work/out") lines"
 [[ ! -s $work/err ]] || fail "a reader going away brought a message: $(cat "$work/err")"
 
-# A write that fails is told, and the status says so.
-if [[ -w /dev/full ]]; then
-    "${run[@]}" --race horde --count 100000 </dev/null >/dev/full 2>"$work/raw-err"
+# A write that fails is told, with what could not be written and why, and the
+# status says so.
+# written_to REDIRECTION EXPECTED-MESSAGE ARGS...
+written_to() {
+    local redirection=$1 expected=$2
+    shift 2
+    eval '"${run[@]}" "$@" </dev/null 2>"$work/raw-err" '"$redirection"
     status=$?
     without_wine_noise "$work/raw-err" >"$work/err"
-    [[ $status == 1 ]] || fail "writing to a full disk exited with $status"
-    grep -q '^skaldrun-names: не удалось записать имена: .' "$work/err" ||
-        fail "writing to a full disk said '$(cat "$work/err")'"
+    [[ $status == 1 ]] || fail "$* $redirection exited with $status"
+    [[ $(cat "$work/err") == "skaldrun-names: $expected" ]] || fail "$* $redirection said '$(cat "$work/err")', not '$expected'"
+}
+if [[ -w /dev/full ]]; then
+    written_to '>/dev/full' 'не удалось записать имена: на устройстве не осталось места' --race horde --count 100000
+    written_to '>/dev/full' 'не удалось записать имена: на устройстве не осталось места' --race horde
+    written_to '>/dev/full' 'не удалось записать справку: на устройстве не осталось места' --help
+    written_to '>/dev/full' 'не удалось записать сведения о версии: на устройстве не осталось места' --version
+fi
+written_to '1</dev/null' 'не удалось записать имена: стандартный вывод открыт только для чтения' --race horde
+written_to '1</dev/null' 'не удалось записать справку: стандартный вывод открыт только для чтения' -h
+# Wine's loader takes descriptor 1 for a file of its own when the shell left
+# it closed; tests/win32/ConsoleTest.cpp starts the program without one.
+if [[ -z $wine ]]; then
+    written_to '>&-' 'не удалось записать имена: стандартный вывод закрыт' --race horde
+    # A non-blocking pipe that nobody reads fills up: EAGAIN, told in Russian as well.
+    said=$(/usr/bin/python3 - "$program" <<'EOF'
+import os, subprocess, sys
+reader, writer = os.pipe()
+os.set_blocking(writer, False)
+done = subprocess.run([sys.argv[1], "--race", "horde", "--count", "100000"], stdin=subprocess.DEVNULL,
+                      stdout=writer, stderr=subprocess.PIPE)
+print(done.returncode, done.stderr.decode().rstrip("\n"))
+EOF
+)
+    [[ $said == '1 skaldrun-names: не удалось записать имена: стандартный вывод неблокирующий и сейчас не принимает данных' ]] ||
+        fail "a full non-blocking pipe gave '$said'"
 fi
 
 [[ $failures == 0 ]] || { echo "$failures failures" >&2; exit 1; }
-echo "skaldrun-names: $block pinned sequences, their other spellings, $((${#refused[@]} / 2)) refusals, help, a closed pipe and a full disk"
+echo "skaldrun-names: $block pinned sequences, their other spellings, shown seeds, $((${#refused[@]} / 2)) refusals, help and version, a closed pipe and failed writes"

@@ -1,6 +1,7 @@
-// Reads the compiled Windows resources back: the version record field by
-// field, its Russian text decoded to letters, and the one 16-colour icon.
-// The path of the compiled .res file comes from the command line.
+// Reads the compiled Windows resources of Skaldrun.exe or skaldrun-names.exe
+// back: the version record field by field, its Russian text decoded to
+// letters, the manifest, and the one 16-colour icon. The path of the compiled
+// .res file and the program's file name come from the command line.
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,6 +16,18 @@
 namespace {
 
 std::string resourcePath;
+
+// What tells the two programs apart in their records.
+struct Program {
+    std::string fileName;
+    std::string internalName;
+    std::string description;
+};
+const Program programs[] = {
+    {"Skaldrun.exe", "Skaldrun", "Генератор имён для фэнтезийных героев"},
+    {"skaldrun-names.exe", "skaldrun-names", "Имена фэнтезийных героев в командной строке"},
+};
+const Program* program = nullptr;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -156,6 +169,7 @@ protected:
 constexpr std::uint16_t RT_ICON = 3;
 constexpr std::uint16_t RT_GROUP_ICON = 14;
 constexpr std::uint16_t RT_VERSION = 16;
+constexpr std::uint16_t RT_MANIFEST = 24;
 
 TEST_F(VersionRecord, NumericVersionsAreAllZero)
 {
@@ -182,18 +196,17 @@ TEST_F(VersionRecord, RussianStringsInCodePage1251)
     const VersionNode& table = strings->children.front();
     EXPECT_EQ(table.key, "041904E3");
 
-    const std::string description = "Генератор имён для фэнтезийных героев";
     const std::map<std::string, std::string> expected{
         {"CompanyName", SKALDRUN_AUTHOR},
-        {"FileDescription", description},
+        {"FileDescription", program->description},
         {"FileVersion", "1.0.0.0"},
-        {"InternalName", "Skaldrun"},
+        {"InternalName", program->internalName},
         {"LegalCopyright", ""},
         {"LegalTrademarks", ""},
-        {"OriginalFilename", "Skaldrun.exe"},
+        {"OriginalFilename", program->fileName},
         {"ProductName", "Skaldrun"},
         {"ProductVersion", "1.0"},
-        {"Comments", description},
+        {"Comments", program->description},
     };
     std::map<std::string, std::string> found;
     for (const VersionNode& entry : table.children)
@@ -207,6 +220,21 @@ TEST_F(VersionRecord, RussianStringsInCodePage1251)
     ASSERT_EQ(translation->value.size(), 4u);
     EXPECT_EQ(read16(translation->value, 0), 0x0419);
     EXPECT_EQ(read16(translation->value, 2), 1251);
+}
+
+// The manifest names the program and its version; the rest, the same for
+// both programs, the Windows tests check in the executables.
+TEST_F(VersionRecord, ManifestNamesTheProgramAndItsVersion)
+{
+    const Resource* manifest = find(RT_MANIFEST);
+    ASSERT_NE(manifest, nullptr);
+    EXPECT_EQ(manifest->name, 1u);
+    const std::string text(manifest->data.begin(), manifest->data.end());
+    EXPECT_NE(text.find("<assemblyIdentity type=\"win32\" name=\"" + program->internalName
+                  + "\" version=\"1.0.0.0\""),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<description>" + program->internalName + "</description>"), std::string::npos);
 }
 
 TEST_F(VersionRecord, OneIconOf32By32In16Colours)
@@ -232,8 +260,11 @@ TEST_F(VersionRecord, OneIconOf32By32In16Colours)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s COMPILED.res\n", argv[0]);
+    for (const Program& candidate : programs)
+        if (argc == 3 && argv[2] == candidate.fileName)
+            program = &candidate;
+    if (program == nullptr) {
+        std::fprintf(stderr, "usage: %s COMPILED.res Skaldrun.exe|skaldrun-names.exe\n", argv[0]);
         return 2;
     }
     resourcePath = argv[1];

@@ -25,6 +25,7 @@
 #include "DesignMetrics.h"
 #include "NameShapes.h"
 #include "Program.h"
+#include "ProgramRandom.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -173,15 +174,15 @@ void click(QWidget* widget)
 }
 
 // The race the design's radio button of that caption chooses.
-RaceCode raceOf(const QString& caption)
+skaldrun::RaceCode raceOf(const QString& caption)
 {
     for (const Design::Control& control : Design::Form1Design.controls)
         if (control.kind == Design::Kind::RadioButton && Design::text(control.caption) == caption)
             return control.race;
-    return RaceCode::None;
+    return skaldrun::RaceCode::None;
 }
 
-bool fieldHoldsNameOf(RaceCode race, bool nicknameWanted)
+bool fieldHoldsNameOf(skaldrun::RaceCode race, bool nicknameWanted)
 {
     return IsNameOf(race, nicknameWanted, form1->name->text().toStdString());
 }
@@ -203,7 +204,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The same names every run, so a failure shows again.
-        NameGenerator::SeedProgramRandom(20071014);
+        skaldrun::SeedProgramRandom(20071014);
         InitialiseApplication(ApplicationTitle);
     }
 
@@ -228,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(form1->name->text().isEmpty());
         QVERIFY(!form1->name->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), form1->gen);
-        QCOMPARE(SelectedRace, RaceCode::None);
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::None);
         QCOMPARE(form1->name->accessibleName(), QStringLiteral("Имя героя"));
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form1->name);
         QVERIFY(field != nullptr);
@@ -343,7 +344,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, caption);
         QFETCH(bool, nickname);
-        const RaceCode race = raceOf(caption);
+        const skaldrun::RaceCode race = raceOf(caption);
         QRadioButton* button = nullptr;
         for (QRadioButton* candidate : form1->GroupBox1->findChildren<QRadioButton*>())
             if (candidate->text() == caption)
@@ -369,20 +370,20 @@ private Q_SLOTS:
     {
         click(form1->orcs);
         click(form1->gen);
-        QVERIFY(fieldHoldsNameOf(RaceCode::Horde, false));
+        QVERIFY(fieldHoldsNameOf(skaldrun::RaceCode::Horde, false));
 
         const QString shown = form1->name->text();
         click(form1->nicc);
         QCOMPARE(form1->name->text(), shown);
         click(form1->gen);
-        QVERIFY(fieldHoldsNameOf(RaceCode::Horde, true));
+        QVERIFY(fieldHoldsNameOf(skaldrun::RaceCode::Horde, true));
 
         const QString withNickname = form1->name->text();
         click(form1->undead);
         click(form1->nicc);
         QCOMPARE(form1->name->text(), withNickname);
         click(form1->gen);
-        QVERIFY(fieldHoldsNameOf(RaceCode::Undead, false));
+        QVERIFY(fieldHoldsNameOf(skaldrun::RaceCode::Undead, false));
     }
 
     void typedOrPastedTextIsReplacedWhole()
@@ -395,8 +396,9 @@ private Q_SLOTS:
         QVERIFY(form1->name->text().size() > 1000);
 
         click(form1->gen);
-        QVERIFY2(fieldHoldsNameOf(RaceCode::Alliance, false), qPrintable(form1->name->text().left(80)));
-        QCOMPARE(SelectedRace, RaceCode::Alliance);
+        QVERIFY2(
+            fieldHoldsNameOf(skaldrun::RaceCode::Alliance, false), qPrintable(form1->name->text().left(80)));
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::Alliance);
     }
 
     // In the fonts at hand: with the fonts the package depends on alone, this
@@ -534,7 +536,7 @@ private Q_SLOTS:
             QTest::qWait(50);
         }
         QCOMPARE(form1->name->text(), shown);
-        QCOMPARE(SelectedRace, RaceCode::Horde);
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::Horde);
         QVERIFY(!form1->nicc->isChecked());
         QVERIFY2(!Autors->isVisible(), "the other dialog cannot open meanwhile");
 
@@ -601,23 +603,23 @@ private Q_SLOTS:
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form1->human);
         press(Qt::Key_Space);
-        QCOMPARE(SelectedRace, RaceCode::Alliance);
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::Alliance);
         // Arrow keys move through the group and check the race they land on.
         press(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), form1->undead);
-        QCOMPARE(SelectedRace, RaceCode::Undead);
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::Undead);
         press(Qt::Key_Down);
-        QCOMPARE(SelectedRace, RaceCode::NightElves);
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::NightElves);
         press(Qt::Key_Left);
-        QCOMPARE(SelectedRace, RaceCode::Horde);
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::Horde);
 
         for (int step = 0; step < 3; ++step)
             press(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form1->gen);
         press(Qt::Key_Return);
-        QVERIFY2(fieldHoldsNameOf(RaceCode::Horde, true), qPrintable(form1->name->text()));
+        QVERIFY2(fieldHoldsNameOf(skaldrun::RaceCode::Horde, true), qPrintable(form1->name->text()));
         press(Qt::Key_Space);
-        QVERIFY2(fieldHoldsNameOf(RaceCode::Horde, true), qPrintable(form1->name->text()));
+        QVERIFY2(fieldHoldsNameOf(skaldrun::RaceCode::Horde, true), qPrintable(form1->name->text()));
 
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form1->name);
@@ -642,7 +644,7 @@ private Q_SLOTS:
         for (int step = 0; step < 3; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form1->human);
-        QCOMPARE(SelectedRace, RaceCode::None);
+        QCOMPARE(SelectedRace, skaldrun::RaceCode::None);
         QTest::keyClick(form1->human, Qt::Key_Down);
         QVERIFY(!form1->human->isChecked());
         QVERIFY(QApplication::focusWidget() != form1->human);
@@ -694,7 +696,7 @@ private Q_SLOTS:
         click(form1->nightelfes);
         for (int press = 0; press < 10000; ++press)
             click(form1->gen);
-        QVERIFY(fieldHoldsNameOf(RaceCode::NightElves, false));
+        QVERIFY(fieldHoldsNameOf(skaldrun::RaceCode::NightElves, false));
 
         for (int round = 0; round < 1000; ++round) {
             click(form1->About);

@@ -137,3 +137,10 @@ test("the races are the engine's, as the declarations name them", async () => {
     const declared = declarations.match(/type RaceId = (.*);/)[1].split(" | ").map((id) => JSON.parse(id));
     assert.deepEqual(declared, names.races.map((race) => race.id));
 });
+
+test("the package says its licence and carries the text", () => {
+    const manifest = JSON.parse(readFileSync(join(packageDir, "package.json"), "utf8"));
+    assert.equal(manifest.license, "MIT");
+    const licence = fileURLToPath(new URL("../../LICENSE", import.meta.url));
+    assert.equal(readFileSync(join(packageDir, "LICENSE"), "utf8"), readFileSync(licence, "utf8"));
+});

@@ -27,7 +27,7 @@ EXPORT(is_name_of) int isNameOf(int raceLength, int nicknameWanted, int length)
     if (raceLength < 0 || raceLength > static_cast<int>(sizeof race) || length < 0
         || length > static_cast<int>(sizeof text))
         return 0;
-    const RaceCode code = NameGenerator::RaceNamed({race, static_cast<std::size_t>(raceLength)});
-    return code != RaceCode::None
+    const skaldrun::RaceCode code = skaldrun::RaceNamed({race, static_cast<std::size_t>(raceLength)});
+    return code != skaldrun::RaceCode::None
         && IsNameOf(code, nicknameWanted != 0, {text, static_cast<std::size_t>(length)});
 }

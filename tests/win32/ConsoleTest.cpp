@@ -1,15 +1,21 @@
 // skaldrun-names.exe in a console, where Windows shows text through the
 // console's code page: the Cyrillic must read right whatever that code page
-// is, and the same names must come as UTF-8 bytes through a pipe.
+// is, and the same names must come as UTF-8 bytes through a pipe. Started as
+// Explorer starts it, in a console of its own, it keeps that console open
+// until a key. It carries a version record and the manifest of Skaldrun.exe.
 #include <windows.h>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "VersionRecord.h"
 
 namespace {
 
 std::wstring programPath;
+std::wstring windowedProgramPath;
 
 std::wstring fromUtf8(const std::string& text)
 {
@@ -45,8 +51,11 @@ DWORD run(const std::wstring& arguments, HANDLE output, HANDLE error)
     return status;
 }
 
-// What the program writes into a pipe, as the bytes that arrive.
-std::string throughPipe(const std::wstring& arguments)
+// What arrives through a pipe while the program runs with the pipe as its
+// standard error and `output` as its standard output; with no output given,
+// the pipe is both. `expectedStatus` is the exit status it must give.
+std::string throughPipe(
+    const std::wstring& arguments, DWORD expectedStatus = 0, std::optional<HANDLE> output = std::nullopt)
 {
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE reader = nullptr;
@@ -54,7 +63,7 @@ std::string throughPipe(const std::wstring& arguments)
     if (!CreatePipe(&reader, &writer, &inheritable, 1 << 20))
         return {};
     SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
-    EXPECT_EQ(run(arguments, writer, writer), 0u);
+    EXPECT_EQ(run(arguments, output.value_or(writer), writer), expectedStatus);
     CloseHandle(writer);
     std::string bytes;
     char chunk[4096];
@@ -63,6 +72,23 @@ std::string throughPipe(const std::wstring& arguments)
         bytes.append(chunk, read);
     CloseHandle(reader);
     return bytes;
+}
+
+// A program started without a standard output, and one given a handle it may
+// only read, as Windows starts them rather than as a shell under Wine does.
+TEST(StandardOutput, ClosedIsToldFromOpenForReadingOnly)
+{
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    const HANDLE readOnly = CreateFileW(
+        L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(readOnly, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(throughPipe(L"--race horde", 1, nullptr),
+        "skaldrun-names: не удалось записать имена: стандартный вывод закрыт\n");
+    EXPECT_EQ(throughPipe(L"--race horde", 1, readOnly),
+        "skaldrun-names: не удалось записать имена: стандартный вывод открыт только для чтения\n");
+    EXPECT_EQ(throughPipe(L"--help", 1, readOnly),
+        "skaldrun-names: не удалось записать справку: стандартный вывод открыт только для чтения\n");
+    CloseHandle(readOnly);
 }
 
 class Console : public testing::Test {
@@ -159,6 +185,206 @@ TEST_F(Console, TellsItsProblemsAndHelpInRussianWhateverItsCodePage)
     }
 }
 
+// skaldrun-names.exe as a double-click in Explorer starts it: alone in a new
+// console of its own. Its standard handles are the test's console, which the
+// test reads and types into; attaching to the program's console instead
+// would make the program share it.
+class OwnConsole : public Console {
+protected:
+    void SetUp() override
+    {
+        Console::SetUp();
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+            &inheritable, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(input_, INVALID_HANDLE_VALUE);
+        clear();
+    }
+
+    void TearDown() override
+    {
+        if (process_.hProcess != nullptr) {
+            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(process_.hProcess, 99);
+            CloseHandle(process_.hThread);
+            CloseHandle(process_.hProcess);
+        }
+        CloseHandle(input_);
+        Console::TearDown();
+    }
+
+    // Its output goes to `output`, by default the test's console.
+    void start(const std::wstring& arguments, HANDLE output = nullptr)
+    {
+        std::wstring commandLine = L"\"" + programPath + L"\" " + arguments;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input_;
+        startup.hStdOutput = output != nullptr ? output : screen_;
+        startup.hStdError = startup.hStdOutput;
+        ASSERT_TRUE(CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+            CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process_))
+            << GetLastError();
+    }
+
+    // The rows shown so far, each ended by a line feed, empty rows at the end cut.
+    std::wstring shown()
+    {
+        std::wstring text;
+        for (const std::wstring& row : rows(30))
+            text += row + L"\n";
+        return text.erase(text.find_last_not_of(L'\n') + 1) + L"\n";
+    }
+
+    // Polls the console until it shows `expected`.
+    std::wstring waitForText(const std::wstring& expected)
+    {
+        std::wstring text;
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            if ((text = shown()).find(expected) != std::wstring::npos)
+                return text;
+            if (WaitForSingleObject(process_.hProcess, 50) == WAIT_OBJECT_0)
+                break;
+        }
+        ADD_FAILURE() << "the console never showed " << testing::PrintToString(expected) << "; it showed "
+                      << testing::PrintToString(text);
+        return text;
+    }
+
+    void press(WORD virtualKey, wchar_t character)
+    {
+        INPUT_RECORD records[2]{};
+        for (INPUT_RECORD& record : records) {
+            record.EventType = KEY_EVENT;
+            record.Event.KeyEvent.wRepeatCount = 1;
+            record.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+            record.Event.KeyEvent.uChar.UnicodeChar = character;
+        }
+        records[0].Event.KeyEvent.bKeyDown = TRUE;
+        DWORD written = 0;
+        EXPECT_TRUE(WriteConsoleInputW(input_, records, 2, &written));
+    }
+
+    bool stillRunningAfter(DWORD milliseconds)
+    {
+        return WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_TIMEOUT;
+    }
+
+    // Its exit status once it has ended, within ten seconds.
+    DWORD exitStatus()
+    {
+        EXPECT_EQ(WaitForSingleObject(process_.hProcess, 10000), WAIT_OBJECT_0) << "it did not end";
+        DWORD status = ~0u;
+        GetExitCodeProcess(process_.hProcess, &status);
+        return status;
+    }
+
+    HANDLE input_ = INVALID_HANDLE_VALUE;
+    PROCESS_INFORMATION process_{};
+};
+
+std::wstring folderOf(const std::wstring& path)
+{
+    return path.substr(0, path.find_last_of(L'\\'));
+}
+
+TEST_F(OwnConsole, DoubleClickedItSaysHowToRunItAndWaitsForAKey)
+{
+    start(L"");
+    const std::wstring text = waitForText(L"Нажмите любую клавишу, чтобы закрыть это окно.");
+    const std::wstring expected
+        = L"skaldrun-names — программа для командной строки: она печатает имена\n"
+          L"фэнтезийных героев. Откройте командную строку в её папке (в Проводнике\n"
+          L"введите cmd в адресной строке папки и нажмите Enter) или перейдите туда:\n"
+          L"\n"
+          L"    cd /d \""
+        + folderOf(programPath)
+        + L"\"\n"
+          L"\n"
+          L"и запустите её, например, так:\n"
+          L"\n"
+          L"    skaldrun-names --race орда --nickname --count 10\n"
+          L"\n"
+          L"Все параметры: skaldrun-names --help.\n"
+          L"\n"
+          L"Нажмите любую клавишу, чтобы закрыть это окно.\n";
+    EXPECT_EQ(text, expected);
+
+    EXPECT_TRUE(stillRunningAfter(500)) << "the window flashed away";
+    press(VK_SHIFT, 0);
+    EXPECT_TRUE(stillRunningAfter(300)) << "a lone Shift closed it";
+    press('Q', L'q');
+    EXPECT_EQ(exitStatus(), 2u);
+}
+
+TEST_F(OwnConsole, StartedWithArgumentsItShowsTheNamesUntilAKey)
+{
+    start(L"--race орда --nickname --count 2 --seed 42");
+    const std::wstring text = waitForText(L"Нажмите любую клавишу");
+    EXPECT_EQ(
+        text, L"Масасикро Тёмный\nНегзарме Пламенный\n\nНажмите любую клавишу, чтобы закрыть это окно.\n");
+    EXPECT_TRUE(stillRunningAfter(300));
+    press(VK_RETURN, L'\r');
+    EXPECT_EQ(exitStatus(), 0u);
+}
+
+TEST_F(OwnConsole, ACallerThatReadsTheOutputWaitsForNoKey)
+{
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE reader = nullptr;
+    HANDLE writer = nullptr;
+    ASSERT_TRUE(CreatePipe(&reader, &writer, &inheritable, 1 << 16));
+    SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
+    start(L"--race horde --count 1 --seed 42", writer);
+    CloseHandle(writer);
+    EXPECT_EQ(exitStatus(), 0u);
+    char bytes[256];
+    DWORD read = 0;
+    ReadFile(reader, bytes, sizeof bytes, &read, nullptr);
+    CloseHandle(reader);
+    EXPECT_EQ(std::string(bytes, read), "Масасикро\n");
+}
+
+// The version record names the program; the manifest is Skaldrun.exe's, but
+// for the program's name: the same Windows versions and the same code pages.
+TEST(Resources, VersionRecordAndTheManifestOfSkaldrunExe)
+{
+    const VersionRecord record(programPath);
+    ASSERT_TRUE(record.found());
+    EXPECT_EQ(record.text(L"OriginalFilename"), L"skaldrun-names.exe");
+    EXPECT_EQ(record.text(L"ProductVersion"), L"1.0");
+    EXPECT_EQ(record.text(L"FileDescription"), L"Имена фэнтезийных героев в командной строке");
+
+    auto manifestOf = [](const std::wstring& path) {
+        const HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        EXPECT_NE(module, nullptr) << testing::PrintToString(path);
+        const HRSRC found = module ? FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST) : nullptr;
+        EXPECT_NE(found, nullptr);
+        std::string manifest;
+        if (found != nullptr)
+            manifest.assign(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                SizeofResource(module, found));
+        if (module != nullptr)
+            FreeLibrary(module);
+        return manifest;
+    };
+    // From the root element on: the comment before it may name either program.
+    auto fromAssembly = [](std::string manifest) {
+        manifest.erase(0, manifest.find("<assembly "));
+        return manifest;
+    };
+    std::string names = fromAssembly(manifestOf(programPath));
+    const std::string windowed = fromAssembly(manifestOf(windowedProgramPath));
+    ASSERT_NE(names.find("<supportedOS Id="), std::string::npos) << names;
+    for (const char* name : {"\"skaldrun-names\"", ">skaldrun-names<"}) {
+        const std::size_t at = names.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        names.replace(at + 1, 14, "Skaldrun");
+    }
+    EXPECT_EQ(names, windowed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -166,17 +392,21 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (count == 2)
+    if (count == 3) {
         programPath = arguments[1];
+        windowedProgramPath = arguments[2];
+    }
     LocalFree(arguments);
     if (programPath.empty()) {
-        std::fprintf(stderr, "usage: %s SKALDRUN-NAMES.EXE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SKALDRUN-NAMES.EXE SKALDRUN.EXE\n", argv[0]);
         return 2;
     }
     // A Unix path, as CTest passes it under Wine, is on Wine's drive Z:.
-    if (programPath.starts_with(L"/")) {
-        std::replace(programPath.begin(), programPath.end(), L'/', L'\\');
-        programPath = L"Z:" + programPath;
+    for (std::wstring* path : {&programPath, &windowedProgramPath}) {
+        if (path->starts_with(L"/")) {
+            std::replace(path->begin(), path->end(), L'/', L'\\');
+            *path = L"Z:" + *path;
+        }
     }
     return RUN_ALL_TESTS();
 }

@@ -17,6 +17,7 @@
 
 #include "NameShapes.h"
 #include "Text.h"
+#include "VersionRecord.h"
 #include "Win32Testing.h"
 #include "WindowDesigns.h"
 
@@ -592,7 +593,7 @@ TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
     bool nickname = false;
     for (const char* button : {"orcs", "human", "undead", "nightelfes"}) {
         SCOPED_TRACE(button);
-        const RaceCode race = Design::ControlNamed(Design::Form1Design, button).race;
+        const skaldrun::RaceCode race = Design::ControlNamed(Design::Form1Design, button).race;
         Click(program().MainControl(button));
         EXPECT_EQ(SendMessageW(program().MainControl(button), BM_GETCHECK, 0, 0), BST_CHECKED);
         Click(program().MainControl("nicc"));
@@ -605,7 +606,7 @@ TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
     // The keyboard alone: Space on the focused Generate button, then Tab to
     // the field, where the name is selected whole, ready to be copied.
     Key(VK_SPACE);
-    EXPECT_TRUE(IsNameOf(RaceCode::NightElves, false, program().Field())) << program().Field();
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, false, program().Field())) << program().Field();
     Key(VK_TAB);
     const auto selection = static_cast<DWORD>(SendMessageW(program().MainControl("name"), EM_GETSEL, 0, 0));
     EXPECT_EQ(LOWORD(selection), 0);
@@ -615,7 +616,7 @@ TEST_F(RealProgram, ClicksAndKeysMakeNamesOfTheChosenRace)
     Key(VK_TAB, {VK_SHIFT});
     Key(VK_TAB, {VK_SHIFT});
     Key(VK_RETURN);
-    EXPECT_TRUE(IsNameOf(RaceCode::NightElves, true, program().Field())) << program().Field();
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, true, program().Field())) << program().Field();
 }
 
 TEST_F(RealProgram, ADialogDisablesTheMainWindowUntilItCloses)
@@ -664,21 +665,21 @@ TEST_F(RealProgram, ASecondInstanceWorksOnItsOwn)
     Click(program().MainControl("orcs"));
     Click(program().MainControl("gen"));
     const std::string first = program().Field();
-    ASSERT_TRUE(IsNameOf(RaceCode::Horde, false, first));
+    ASSERT_TRUE(IsNameOf(skaldrun::RaceCode::Horde, false, first));
     {
         Program second;
         ASSERT_NE(second.form1, nullptr);
         EXPECT_NE(second.form1, program().form1);
         Click(second.MainControl("human"));
         Click(second.MainControl("gen"));
-        EXPECT_TRUE(IsNameOf(RaceCode::Alliance, false, second.Field())) << second.Field();
+        EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Alliance, false, second.Field())) << second.Field();
         EXPECT_EQ(second.CloseAndWait(), 0u);
     }
     EXPECT_EQ(program().Field(), first);
     SetForegroundWindow(program().form1);
     Settle();
     Click(program().MainControl("gen"));
-    EXPECT_TRUE(IsNameOf(RaceCode::Horde, false, program().Field()));
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Horde, false, program().Field()));
 }
 
 TEST_F(RealProgram, EndsWhenItsMainWindowCloses)
@@ -772,19 +773,9 @@ TEST_F(RealProgram, ScreenReadersSeeEachWindowTheFieldAndTheWarning)
 
 TEST(VersionRecord, ReadsBackFromTheExecutable)
 {
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(programPath.c_str(), &ignored);
-    ASSERT_GT(size, 0u);
-    std::vector<char> record(size);
-    ASSERT_TRUE(GetFileVersionInfoW(programPath.c_str(), 0, size, record.data()));
-    auto text = [&](const wchar_t* key) {
-        wchar_t* value = nullptr;
-        UINT length = 0;
-        const std::wstring path = std::wstring(L"\\StringFileInfo\\041904E3\\") + key;
-        if (!VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
-            return std::string("(none)");
-        return Utf8(std::wstring(value, length > 0 ? length - 1 : 0));
-    };
+    const VersionRecord record(programPath);
+    ASSERT_TRUE(record.found());
+    auto text = [&](const wchar_t* key) { return Utf8(record.text(key)); };
     EXPECT_EQ(text(L"OriginalFilename"), "Skaldrun.exe");
     EXPECT_EQ(text(L"FileVersion"), "1.0.0.0");
     EXPECT_EQ(text(L"ProductVersion"), "1.0");
@@ -793,15 +784,13 @@ TEST(VersionRecord, ReadsBackFromTheExecutable)
     EXPECT_EQ(text(L"FileDescription"), "Генератор имён для фэнтезийных героев");
     EXPECT_EQ(text(L"LegalCopyright"), "");
 
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const VS_FIXEDFILEINFO* fixed = record.fixed();
+    ASSERT_NE(fixed, nullptr);
     EXPECT_EQ(fixed->dwFileVersionMS, 0u);
     EXPECT_EQ(fixed->dwProductVersionLS, 0u);
 
-    WORD* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueW(
-        record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    const WORD* translation = record.translation();
+    ASSERT_NE(translation, nullptr);
     EXPECT_EQ(translation[0], 0x0419);
     EXPECT_EQ(translation[1], 1251);
 }

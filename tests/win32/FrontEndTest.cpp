@@ -15,6 +15,7 @@
 #include "Host.h"
 #include "NameShapes.h"
 #include "Program.h"
+#include "ProgramRandom.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -200,7 +201,7 @@ protected:
     static void SetUpTestSuite()
     {
         // The same names every run, so a failure shows again.
-        NameGenerator::SeedProgramRandom(20071014);
+        skaldrun::SeedProgramRandom(20071014);
         InitialiseApplication(ApplicationTitle);
     }
 
@@ -235,7 +236,7 @@ TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
     EXPECT_EQ(FieldText(), "");
     EXPECT_EQ(Style(form1->name) & ES_READONLY, 0u);
     EXPECT_EQ(GetFocus(), form1->gen);
-    EXPECT_EQ(SelectedRace, RaceCode::None);
+    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::None);
     EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()));
     EXPECT_FALSE(IsWindowVisible(Autors->Handle()));
 }
@@ -405,19 +406,19 @@ TEST_F(WindowsOnWin32, TabAndShiftTabFollowTheDesignedOrder)
 TEST_F(WindowsOnWin32, AnArrowChoosesTheRaceItMovesToAndTabReturnsToIt)
 {
     SetFocus(form1->human);
-    EXPECT_EQ(SelectedRace, RaceCode::None);
+    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::None);
     Key(VK_DOWN);
     EXPECT_EQ(GetFocus(), form1->nightelfes);
     EXPECT_TRUE(Checked(form1->nightelfes));
-    EXPECT_EQ(SelectedRace, RaceCode::NightElves);
+    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::NightElves);
     Key(VK_RIGHT);
-    EXPECT_EQ(SelectedRace, RaceCode::Horde);
+    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Horde);
     Key(VK_UP);
     Key(VK_LEFT);
-    EXPECT_EQ(SelectedRace, RaceCode::Alliance);
+    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Alliance);
     Key(VK_UP);
     EXPECT_EQ(GetFocus(), form1->undead);
-    EXPECT_EQ(SelectedRace, RaceCode::Undead);
+    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Undead);
     EXPECT_TRUE(Checked(form1->undead));
     EXPECT_FALSE(Checked(form1->human));
     EXPECT_EQ(FieldText(), "") << "choosing a race does not generate";
@@ -467,7 +468,7 @@ TEST_F(WindowsOnWin32, WarnsEveryTimeUntilARaceIsChosen)
 TEST_F(WindowsOnWin32, EachRaceGivesNamesOfItsRecipe)
 {
     for (const Design::Control& button : RaceButtons()) {
-        const RaceCode race = button.race;
+        const skaldrun::RaceCode race = button.race;
         for (bool nickname : {false, true}) {
             SCOPED_TRACE(std::string(button.name) + (nickname ? " with a nickname" : ""));
             Click(form1->Control(button.name));
@@ -484,21 +485,21 @@ TEST_F(WindowsOnWin32, EachRaceGivesNamesOfItsRecipe)
         }
     }
     Click(form1->gen);
-    EXPECT_TRUE(IsNameOf(RaceCode::Undead, true, FieldText())) << "a real click generates too";
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Undead, true, FieldText())) << "a real click generates too";
 }
 
 TEST_F(WindowsOnWin32, TheCheckBoxAndTheRaceTakeEffectAtTheNextPress)
 {
     Click(form1->orcs);
     Click(form1->gen);
-    EXPECT_TRUE(IsNameOf(RaceCode::Horde, false, FieldText()));
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Horde, false, FieldText()));
     const std::string shown = FieldText();
     Click(form1->nicc);
     EXPECT_EQ(FieldText(), shown);
     Click(form1->undead);
     EXPECT_EQ(FieldText(), shown);
     Click(form1->gen);
-    EXPECT_TRUE(IsNameOf(RaceCode::Undead, true, FieldText())) << FieldText();
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Undead, true, FieldText())) << FieldText();
 }
 
 TEST_F(WindowsOnWin32, TypedOrPastedTextIsReplacedWhole)
@@ -519,7 +520,7 @@ TEST_F(WindowsOnWin32, TypedOrPastedTextIsReplacedWhole)
     EXPECT_GT(GetWindowTextLengthW(form1->name), 100000) << "the field takes all that was pasted";
 
     Click(form1->gen);
-    EXPECT_TRUE(IsNameOf(RaceCode::Alliance, false, FieldText())) << FieldText().substr(0, 80);
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::Alliance, false, FieldText())) << FieldText().substr(0, 80);
 }
 
 TEST_F(WindowsOnWin32, FixedWindowsHoldTheirSizeAndTheAuthorsDialogResizes)
@@ -662,7 +663,7 @@ TEST_F(WindowsOnWin32, TheDisabledMainWindowIgnoresClicksAndKeys)
         EXPECT_FALSE(watcher.seen().seen);
     }
     EXPECT_EQ(FieldText(), shown);
-    EXPECT_EQ(SelectedRace, RaceCode::Horde);
+    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Horde);
     EXPECT_FALSE(Checked(form1->nicc));
     EXPECT_FALSE(IsWindowVisible(Autors->Handle())) << "the other dialog cannot open meanwhile";
     EXPECT_TRUE(IsWindowVisible(aboutdialog->Handle()));
@@ -834,7 +835,7 @@ TEST_F(WindowsOnWin32, RepeatedUseLeavesObjectCountsAndMemoryWhereTheyWere)
 
     cycle(10000, 1000);
 
-    EXPECT_TRUE(IsNameOf(RaceCode::NightElves, false, FieldText()));
+    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, false, FieldText()));
     EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
     EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()) || IsWindowVisible(Autors->Handle()));
     // Wine answers GetGuiResources with zero; where it counts, it counts the same.

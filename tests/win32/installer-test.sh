@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# installer-test.sh STATE_FILE BUILD_DIR DRIVER.EXE: the installer and the
-# portable zip under Wine, in the session wine-session.sh started. Installs
-# silently and checks the files, the Start menu shortcut, every registry
-# value and that the installed program starts; upgrades in place; refuses
-# while the program runs; installs into a folder with Cyrillic letters and
-# spaces; uninstalls silently and checks that nothing is left, also after
-# the user deleted files by hand and a second time; and runs the program
-# from the unpacked zip. skaldrun-names.exe comes beside Skaldrun.exe and
-# prints the pinned names from wherever it was put.
+# installer-test.sh STATE_FILE BUILD_DIR DRIVER.EXE VERSION: the installer
+# and the portable zip of that version under Wine, in the session
+# wine-session.sh started. Installs silently and checks the files, the Start
+# menu shortcut, every registry value and that the installed program starts;
+# upgrades in place; refuses while the program runs; installs into a folder
+# with Cyrillic letters and spaces; uninstalls silently and checks that
+# nothing is left, also after the user deleted files by hand and a second
+# time; and runs the program from the unpacked zip. skaldrun-names.exe comes
+# beside Skaldrun.exe and prints the pinned names from wherever it was put;
+# LICENSE.txt comes with both.
 set -uo pipefail
 state_file=$1
 build=$(realpath "$2")
 driver=$3
+version=$4
 session=$(cat "$state_file")
 source "$session/env"
 export WINEPREFIX=$session/prefix96
@@ -19,8 +21,8 @@ export WINEPREFIX=$session/prefix96
 export LC_ALL=C.UTF-8
 log=$session/installer.log
 drive_c=$WINEPREFIX/drive_c
-setup=$build/Skaldrun-1.0-win64-setup.exe
-zip_file=$build/Skaldrun-1.0-win64.zip
+setup=$build/Skaldrun-$version-win64-setup.exe
+zip_file=$build/Skaldrun-$version-win64.zip
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skaldrun'
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Skaldrun.lnk"
 default_dir="$drive_c/Program Files/Skaldrun"
@@ -81,8 +83,10 @@ install_silently() {  # install_silently [FOLDER]
 check "silent install succeeds" install_silently
 check "Skaldrun.exe is installed" cmp -s "$default_dir/Skaldrun.exe" "$build/Skaldrun.exe"
 check "skaldrun-names.exe is installed" cmp -s "$default_dir/skaldrun-names.exe" "$build/skaldrun-names.exe"
+check "LICENSE.txt is installed" cmp -s "$default_dir/LICENSE.txt" "$build/packaging/LICENSE.txt"
 check "the uninstaller is installed" test -f "$default_dir/uninstall.exe"
-check "nothing else is installed" test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "Skaldrun.exe skaldrun-names.exe uninstall.exe "
+check "nothing else is installed" \
+    test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "LICENSE.txt Skaldrun.exe skaldrun-names.exe uninstall.exe "
 check "the Start menu has the shortcut Skaldrun.lnk" test -f "$shortcut"
 check "the shortcut starts Skaldrun.exe" grep -qa 'Skaldrun.exe' "$shortcut"
 # A shortcut keeps its strings in UTF-16.
@@ -96,7 +100,7 @@ values=$(registry_values)
 echo "$values" | sed 's/^/     /'
 expected_values=(
     'DisplayName="Skaldrun"'
-    'DisplayVersion="1.0"'
+    "DisplayVersion=\"$version\""
     'Publisher="Команда Skaldrun"'
     'DisplayIcon="C:\\Program Files\\Skaldrun\\Skaldrun.exe,0"'
     'InstallLocation="C:\\Program Files\\Skaldrun"'
@@ -120,7 +124,8 @@ check "the installed skaldrun-names.exe prints the pinned names" prints_pinned_n
 # Installing again upgrades in place.
 cp "$default_dir/uninstall.exe" "$session/uninstall-copy.exe"
 check "a second install succeeds" install_silently
-check "the upgrade stays in place" test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "Skaldrun.exe skaldrun-names.exe uninstall.exe "
+check "the upgrade stays in place" \
+    test "$(ls "$default_dir" | sort | tr '\n' ' ')" = "LICENSE.txt Skaldrun.exe skaldrun-names.exe uninstall.exe "
 check "the upgrade keeps one entry" test "$(registry_values | grep -c '^DisplayName=')" = 1
 
 # A running Skaldrun.exe is not installed over: the setup stops first.
@@ -166,9 +171,12 @@ portable="$drive_c/users/Public/Портативный Skaldrun"
 rm -rf "$portable"
 mkdir -p "$portable"
 check "the zip unpacks" unzip -q "$zip_file" -d "$portable"
-check "the zip holds Skaldrun.exe, skaldrun-names.exe and README.txt" \
-    test "$(ls "$portable" | sort | tr '\n' ' ')" = "README.txt Skaldrun.exe skaldrun-names.exe "
+check "the zip holds Skaldrun.exe, skaldrun-names.exe, README.txt and LICENSE.txt" \
+    test "$(ls "$portable" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt Skaldrun.exe skaldrun-names.exe "
 check "its README is in Russian and English" grep -q 'удалите папку' "$portable/README.txt"
+check "its README names the version" grep -qF "Skaldrun $version" "$portable/README.txt"
+check "its LICENSE.txt is the MIT licence, with Windows' line ends" \
+    cmp -s "$portable/LICENSE.txt" <(sed 's/$/\r/' "$(dirname "$0")/../../LICENSE")
 check "the program starts from the unpacked folder" starts "$portable/Skaldrun.exe"
 check "skaldrun-names.exe prints the pinned names from there" prints_pinned_names "$portable/skaldrun-names.exe"
 rm -rf "$portable"

@@ -27,7 +27,7 @@ void InitialiseApplication(const char* title)
     // append to every window's caption.
     QApplication::setApplicationName(QString::fromUtf8(title));
     QApplication::setDesktopFileName(QStringLiteral("org.skaldrun.Skaldrun"));
-    QApplication::setWindowIcon(QIcon(QPixmap(skaldrun)));
+    QApplication::setWindowIcon(QIcon(QPixmap(skaldrun_icon)));
     // Qt's own texts, such as the name field's context menu, in Russian like
     // the rest of the program, whatever the user's locale.
     qtTexts = std::make_unique<QTranslator>();

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "DesignMetrics.h"
+#include "ProgramRandom.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
@@ -106,7 +107,7 @@ Tform1::Tform1(QWidget* parent)
     });
 
     // The main window is made once per run: nothing is chosen yet.
-    SelectedRace = RaceCode::None;
+    SelectedRace = skaldrun::RaceCode::None;
 }
 void Tform1::humanClick()
 {
@@ -130,7 +131,7 @@ void Tform1::undeadClick()
 
 void Tform1::genClick()
 {
-    const std::optional<std::string> generated = NameGenerator::Generate(SelectedRace, nicc->isChecked());
+    const std::optional<std::string> generated = skaldrun::Generate(SelectedRace, nicc->isChecked());
     if (!generated) {
         ShowMessage(Design::text(Design::NoRaceWarning));
         return;

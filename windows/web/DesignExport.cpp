@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NameGenerator.h"
+#include "Engine.h"
 #include "Program.h"
 #include "WindowDesigns.h"
 
@@ -133,9 +133,9 @@ std::string name(Design::Sizing sizing)
 }
 
 // A radio button's race by the id the engine's JS module takes, or null.
-std::string race(RaceCode code)
+std::string race(skaldrun::RaceCode code)
 {
-    for (const NameGenerator::RaceName& known : NameGenerator::RaceNames())
+    for (const skaldrun::RaceName& known : skaldrun::RaceNames())
         if (known.race == code)
             return quoted(known.id);
     return "null";
@@ -250,13 +250,13 @@ std::string nameCharacters()
             at += length;
         }
     };
-    for (const NameGenerator::RaceName& race : NameGenerator::RaceNames()) {
-        const NameRecipe& recipe = *NameGenerator::Recipe(race.race);
-        for (const SyllableTable& slot : recipe.slots)
-            for (const SyllableEntry& entry : slot)
+    for (const skaldrun::RaceName& race : skaldrun::RaceNames()) {
+        const skaldrun::NameRecipe& recipe = *skaldrun::Recipe(race.race);
+        for (const skaldrun::SyllableTable& slot : recipe.slots)
+            for (const skaldrun::SyllableEntry& entry : slot)
                 add(entry.text);
-        for (NicknameTable table : {recipe.nicknames, recipe.femaleNicknames})
-            for (const NicknameText& nickname : table)
+        for (skaldrun::NicknameTable table : {recipe.nicknames, recipe.femaleNicknames})
+            for (const skaldrun::NicknameText& nickname : table)
                 add(nickname);
     }
     std::string all;

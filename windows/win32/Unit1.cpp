@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Application.h"
+#include "ProgramRandom.h"
 #include "Text.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -29,7 +30,7 @@ Tform1::Tform1()
     // first and main window; it is shown at start-up.
     Handle();
     // The main window is made once per run: nothing is chosen yet.
-    SelectedRace = RaceCode::None;
+    SelectedRace = skaldrun::RaceCode::None;
 }
 
 void Tform1::OnControlsMade()
@@ -87,7 +88,7 @@ void Tform1::undeadClick()
 void Tform1::genClick()
 {
     const bool checked = SendMessageW(nicc, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const std::optional<std::string> generated = NameGenerator::Generate(SelectedRace, checked);
+    const std::optional<std::string> generated = skaldrun::Generate(SelectedRace, checked);
     if (!generated) {
         ShowMessage(Utf16(Design::NoRaceWarning).c_str());
         return;

@@ -1,16 +1,19 @@
-// The name generation engine: turns a race and a nickname wish into a hero
-// name. Plain C++20 and the standard library; it knows nothing of windows.
+// Inside the engine: the random source it draws from, the table types of a
+// recipe, and the draw itself. Private to the program: the library's callers
+// see only <skaldrun/NameGenerator.h>.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
+#include <skaldrun/NameGenerator.h>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "Pcg32.h"
 
-enum class RaceCode : int { None = 0, Alliance = 1, NightElves = 2, Horde = 3, Undead = 4 };
+namespace skaldrun {
+
 enum class GenderFlag : int { Male = 1, Female = 2 };
 
 // Uniform integers: draw(n) is in [0, n), each value equally likely.
@@ -23,14 +26,19 @@ public:
 // The engine's own source: PCG32 with Lemire's unbiased draw.
 class Pcg32Source final : public RandomSource {
 public:
+    explicit Pcg32Source(Pcg32 generator)
+        : generator_(generator)
+    {
+    }
     explicit Pcg32Source(std::uint64_t seed)
         : generator_(seed)
     {
     }
     int draw(int n) override { return static_cast<int>(generator_.below(static_cast<std::uint32_t>(n))); }
+    const Pcg32& generator() const { return generator_; }
 
 private:
-    NameGenerator::Pcg32 generator_;
+    Pcg32 generator_;
 };
 
 // A table's text, held in place in a fixed number of bytes. The engine copies
@@ -88,51 +96,13 @@ struct NameRecipe {
 // No recipe has more slots than this; each recipe checks it at compile time.
 inline constexpr std::size_t MaxSlots = 4;
 
-namespace NameGenerator {
+// The recipe of a race, or nullptr for RaceCode::None.
+const NameRecipe* Recipe(RaceCode race);
 
 // std::nullopt is the no-race outcome, returned for RaceCode::None without a
 // single draw.
 std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSource& random);
-// The same, drawing from the program-wide source.
-std::optional<std::string> Generate(RaceCode race, bool nicknameWanted);
+// The same into `name`, reusing its storage; false for RaceCode::None.
+bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::string& name);
 
-// The recipe of a race, or nullptr for RaceCode::None.
-const NameRecipe* Recipe(RaceCode race);
-
-// The program-wide source, which the windows draw from: PCG32, seeded once at
-// start-up. A seed gives the same names as a SeededGenerator of that seed.
-RandomSource& ProgramRandom();
-void SeedProgramRandomFromClock();
-void SeedProgramRandom(std::uint32_t seed);
-
-// A race by the names people know it by: the id the command line and the JS
-// module take, and the caption of its radio button in the main window.
-struct RaceName {
-    RaceCode race;
-    std::string_view id;
-    std::string_view caption;  // UTF-8
-};
-std::span<const RaceName> RaceNames();
-
-// The race an id or a caption names, in any letter case; RaceCode::None when
-// the text names none.
-RaceCode RaceNamed(std::string_view idOrCaption);
-
-// Names from a source of their own, for programs that want many of them: two
-// generators of the same seed give the same names for the same calls, on
-// every platform and with every compiler.
-class SeededGenerator {
-public:
-    explicit SeededGenerator(std::uint32_t seed);
-    static SeededGenerator FromClock();
-
-    // std::nullopt for RaceCode::None, as Generate.
-    std::optional<std::string> generate(RaceCode race, bool nicknameWanted);
-
-private:
-    explicit SeededGenerator(Pcg32Source source);
-
-    Pcg32Source source_;
-};
-
-}  // namespace NameGenerator
+}  // namespace skaldrun

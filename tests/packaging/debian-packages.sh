@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# debian-packages.sh CPACK_CONFIG: builds the Debian packages of the build
+# with CPack into a folder of its own and runs Debian's lintian over them:
+# no error and no warning. The three packages are skaldrun, skaldrun-names
+# and libskaldrun-dev, and skaldrun-names needs nothing of Qt or the fonts.
+set -euo pipefail
+config=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$config" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
+packages=("$work"/*.deb)
+names=$(for deb in "${packages[@]}"; do dpkg-deb -f "$deb" Package; done | sort | tr '\n' ' ')
+[[ $names == "libskaldrun-dev skaldrun skaldrun-names " ]] || fail "the packages are $names"
+
+names_depends=$(dpkg-deb -f "$work"/skaldrun-names_*.deb Depends)
+! grep -Eqi 'qt|font' <<<"$names_depends" || fail "skaldrun-names depends on $names_depends"
+
+# lintian warns that it runs as root, which is no finding of the packages'.
+if ! lintian --fail-on error,warning "${packages[@]}" >"$work/lintian.log" 2>&1; then
+    cat "$work/lintian.log"
+    fail "lintian finds errors or warnings"
+fi
+grep -v 'running with root privileges' "$work/lintian.log" || true
+echo "lintian passes ${#packages[@]} packages: $names"
