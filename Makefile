@@ -12,6 +12,11 @@ WINDOWS ?= ON
 # their tests under node and in headless Chromium.
 WEB ?= ON
 JOBS ?= $(shell nproc)
+# Where make web-run serves the page: PORT from the command line or the
+# environment, HOST from the command line alone, since some shells put the
+# machine's name into HOST.
+PORT ?= 8000
+WEB_HOST := $(if $(filter command line,$(origin HOST)),$(HOST),127.0.0.1)
 
 LINUX_PRESET := $(FLAVOUR)linux$(if $(filter ON,$(SANITIZE)),-sanitize)
 WINDOWS_PRESET := $(FLAVOUR)windows
@@ -98,15 +103,18 @@ soak: windows
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -L soak
 
 # The page in build-web/site/, ready to publish as it is, and the engine as
-# an npm package, build-web/skaldrun-VERSION.tgz.
-web: deps
+# an npm package, build-web/skaldrun-VERSION.tgz. The page's script is
+# bundled with esbuild from node_modules.
+web: deps node_modules/.package-lock.json
 	cmake --preset $(WEB_PRESET)
 	cmake --build --preset $(WEB_PRESET) -j $(JOBS)
 
 web-run: web
-	node windows/web/serve.mjs $(WEB_BUILD_DIR)/site 8000
+	node windows/web/serve.mjs $(WEB_BUILD_DIR)/site $(PORT) $(WEB_HOST)
 
-# The browser driver for the page's tests, as package-lock.json pins it.
+# What the site is built with (esbuild) and the page's tests drive the
+# browser, bundle and check types with (playwright-core, esbuild,
+# TypeScript), as package-lock.json pins them.
 node_modules/.package-lock.json: package.json package-lock.json | deps
 	npm ci --no-audit --no-fund
 

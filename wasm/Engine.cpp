@@ -1,6 +1,9 @@
 // The engine's face to JavaScript: one seeded generator per instance, and
 // texts passed both ways through one buffer in linear memory, so the module
-// needs no allocator of the host's and imports nothing but the clock.
+// needs no allocator of the host's and imports nothing. The host seeds it,
+// from its own random source where no seed is given.
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <skaldrun/NameGenerator.h>
@@ -23,7 +26,36 @@ int putText(std::string_view value)
     return length;
 }
 
+// A name is made and let go before the next is asked for, so a small arena
+// that starts over whenever nothing in it is alive serves every allocation,
+// in a fraction of the bytes of the C library's general allocator.
+alignas(std::max_align_t) char arena[4096];
+std::size_t arenaUsed = 0;
+int arenaBlocks = 0;
+
 }  // namespace
+
+void* operator new(std::size_t size)
+{
+    const std::size_t rounded = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (rounded > sizeof arena - arenaUsed)
+        std::abort();
+    void* block = arena + arenaUsed;
+    arenaUsed += rounded;
+    ++arenaBlocks;
+    return block;
+}
+
+void operator delete(void* block) noexcept
+{
+    if (block != nullptr && --arenaBlocks == 0)
+        arenaUsed = 0;
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    operator delete(block);
+}
 
 EXPORT(text_buffer) char* textBuffer()
 {
@@ -38,11 +70,6 @@ EXPORT(text_capacity) int textCapacity()
 EXPORT(seed) void seed(std::uint32_t value)
 {
     generator.emplace(value);
-}
-
-EXPORT(seed_from_clock) void seedFromClock()
-{
-    generator.emplace(skaldrun::SeededGenerator::FromClock());
 }
 
 // The race code the first `length` bytes of the buffer name, 0 for none.

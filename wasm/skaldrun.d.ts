@@ -10,20 +10,31 @@ export interface Race {
     readonly caption: string;
 }
 
+// The host's URL and WebAssembly.Module where the program's libraries declare
+// them (the DOM's, node's), and nothing where they do not, so that these
+// declarations compile with any "lib".
+type HostUrl = typeof globalThis extends { URL: { prototype: infer Url } } ? Url : never;
+type CompiledModule = typeof globalThis extends { WebAssembly: { Module: { prototype: infer Module } } } ? Module : never;
+
 export interface CreateOptions {
-    /** An integer from 0 to 4294967295. Without one, the generator is seeded from the clock. */
+    /** An integer from 0 to 4294967295. Without one, the generator takes a random seed of its own. */
     seed?: number;
     /**
-     * The engine's WebAssembly: where to load it from, its bytes, or the compiled module.
-     * By default skaldrun.wasm beside this module.
+     * The engine's WebAssembly: where to load it from (a URL, or under node a
+     * path), its bytes, or the compiled module. By default skaldrun.wasm
+     * beside this module.
      */
-    module?: string | URL | ArrayBuffer | ArrayBufferView | WebAssembly.Module;
+    module?: string | HostUrl | ArrayBuffer | ArrayBufferView | CompiledModule;
 }
 
 export declare class NameGenerator {
     private constructor();
 
-    /** A generator of its own; throws a RangeError for a seed out of range. */
+    /**
+     * A generator of its own. Throws a TypeError for an argument of the wrong
+     * type, a RangeError for a seed out of range, and an Error when the
+     * engine does not load.
+     */
     static create(options?: CreateOptions): Promise<NameGenerator>;
 
     readonly races: readonly Race[];
@@ -35,4 +46,6 @@ export declare class NameGenerator {
     generate(race: RaceId | (string & {}), nickname?: boolean): string;
     /** No race chosen: no name, and the generator draws nothing. */
     generate(race: null, nickname?: boolean): null;
+    /** A race that may not have been chosen yet. */
+    generate(race: RaceId | (string & {}) | null, nickname?: boolean): string | null;
 }

@@ -1,61 +1,78 @@
-// Skaldrun's name engine, compiled to WebAssembly, for browsers and node: a
-// seed and the same calls give the same names as every other build of it.
+// Skaldrun's name engine, compiled to WebAssembly, for browsers, bundlers and
+// node: a seed and the same calls give the same names as every other build
+// of it. What differs between hosts (how a file is read, where random seeds
+// come from) is in the module that "#host" names for each of them.
+import { compileFrom, randomSeed, urlOf } from "#host";
 
 const unseeded = Symbol("unseeded");
+// What the engine exports, all of which this module uses.
+const engineExports = ["memory", "_initialize", "text_buffer", "text_capacity", "seed", "race_named", "race_name", "generate"];
+// Quoted values are cut to this many characters in a message.
+const quotedLength = 40;
 let defaultModule;
 
+function describe(value) {
+    switch (typeof value) {
+    case "string":
+        return JSON.stringify(value.length > quotedLength ? `${value.slice(0, quotedLength)}…` : value);
+    case "bigint":
+        return `${value}n`;
+    case "symbol":
+        return "a symbol";
+    case "function":
+        return "a function";
+    case "object":
+        return value === null ? "null" : Array.isArray(value) ? "an array" : "an object";
+    default:
+        return String(value);
+    }
+}
+
 // Compiled once, whoever asks: each generator is an instance of its own.
-function compile(source) {
+// `name` is the argument the module came as, for the messages.
+async function compile(source, name) {
     if (source instanceof WebAssembly.Module)
         return source;
-    if (source instanceof ArrayBuffer || ArrayBuffer.isView(source))
-        return WebAssembly.compile(source);
-    if (typeof source !== "string" && !(source instanceof URL))
-        throw new TypeError(`Skaldrun: module must be a URL, the engine's bytes or a WebAssembly.Module, not ${describe(source)}`);
-    return load(new URL(source, globalThis.document?.baseURI));
-}
-
-async function load(url) {
-    if (url.protocol === "file:") {
-        const { readFile } = await import("node:fs/promises");
-        return WebAssembly.compile(await readFile(url));
+    if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) {
+        try {
+            return await WebAssembly.compile(source);
+        } catch (error) {
+            throw new TypeError(`Skaldrun: ${name} is not WebAssembly (${error.message})`, { cause: error });
+        }
     }
-    const response = await fetch(url);
-    if (!response.ok)
-        throw new Error(`Skaldrun: the engine did not load from ${url}: ${response.status} ${response.statusText}`);
-    // Any static server will do; only the right type lets it compile as it arrives.
-    if (response.headers.get("Content-Type")?.startsWith("application/wasm"))
-        return WebAssembly.compileStreaming(response);
-    return WebAssembly.compile(await response.arrayBuffer());
+    if (typeof source !== "string" && !(source instanceof URL))
+        throw new TypeError(`Skaldrun: ${name} must be a URL, the engine's bytes or a WebAssembly.Module, not ${describe(source)}`);
+    let url;
+    try {
+        url = urlOf(source);
+    } catch (error) {
+        throw new TypeError(`Skaldrun: ${name} is neither a URL nor a path here: ${describe(String(source))}`, { cause: error });
+    }
+    return compileFrom(url, name);
 }
 
+// The engine beside this module, where bundlers find it too.
 function defaultEngine() {
-    defaultModule ??= load(new URL("skaldrun.wasm", import.meta.url)).catch((error) => {
+    defaultModule ??= compileFrom(new URL("./skaldrun.wasm", import.meta.url), "skaldrun.wasm").catch((error) => {
         defaultModule = undefined;
         throw error;
     });
     return defaultModule;
 }
 
-async function instantiate(module) {
-    let memory;
-    const instance = await WebAssembly.instantiate(await module, {
-        // All the engine asks of its host: the time, to seed from.
-        wasi_snapshot_preview1: {
-            clock_time_get(clock, precision, resultAddress) {
-                const nanoseconds = BigInt(Math.round((performance.timeOrigin + performance.now()) * 1e6));
-                new DataView(memory.buffer).setBigUint64(resultAddress, nanoseconds, true);
-                return 0;
-            },
-        },
-    });
-    memory = instance.exports.memory;
+// An instance of a module that imports nothing and exports at least what
+// this module uses of it; `name` says which module it is in a message.
+async function instantiate(module, name, needed) {
+    const imports = WebAssembly.Module.imports(module).map((entry) => `${entry.module}.${entry.name}`);
+    const exported = new Set(WebAssembly.Module.exports(module).map((entry) => entry.name));
+    const missing = needed.filter((entry) => !exported.has(entry));
+    if (imports.length > 0 || missing.length > 0) {
+        const why = imports.length > 0 ? `it imports ${imports.join(", ")}` : `it has no ${missing.join(", ")}`;
+        throw new TypeError(`Skaldrun: ${name} is not Skaldrun's engine: ${why}`);
+    }
+    const instance = await WebAssembly.instantiate(module, {});
     instance.exports._initialize();
     return instance.exports;
-}
-
-function describe(value) {
-    return typeof value === "string" ? JSON.stringify(value) : typeof value === "object" ? "an object" : String(value);
 }
 
 export class NameGenerator {
@@ -76,18 +93,18 @@ export class NameGenerator {
         this.#races = Object.freeze(races);
     }
 
-    // seed: an integer from 0 to 4294967295; without one, from the clock.
+    // seed: an integer from 0 to 4294967295; without one, a random one.
     static async create(options = {}) {
         if (options === null || typeof options !== "object")
-            throw new TypeError(`Skaldrun: the options must be an object, not ${describe(options)}`);
+            throw new TypeError(`Skaldrun: options must be an object, not ${describe(options)}`);
         const { seed, module } = options;
+        if (seed !== undefined && typeof seed !== "number")
+            throw new TypeError(`Skaldrun: options.seed must be a number, not ${describe(seed)}`);
         if (seed !== undefined && !(Number.isInteger(seed) && seed >= 0 && seed <= 0xffffffff))
-            throw new RangeError(`Skaldrun: the seed must be an integer from 0 to 4294967295, not ${describe(seed)}`);
-        const engine = await instantiate(module === undefined ? defaultEngine() : compile(module));
-        if (seed === undefined)
-            engine.seed_from_clock();
-        else
-            engine.seed(seed);
+            throw new RangeError(`Skaldrun: options.seed must be an integer from 0 to 4294967295, not ${describe(seed)}`);
+        const compiled = module === undefined ? defaultEngine() : compile(module, "options.module");
+        const engine = await instantiate(await compiled, module === undefined ? "skaldrun.wasm" : "options.module", engineExports);
+        engine.seed(seed ?? randomSeed());
         return new NameGenerator(unseeded, engine);
     }
 
@@ -104,11 +121,12 @@ export class NameGenerator {
         if (race === null)
             return null;
         if (typeof race !== "string")
-            throw new TypeError(`Skaldrun: the race must be a string or null, not ${describe(race)}`);
+            throw new TypeError(`Skaldrun: race must be a string or null, not ${describe(race)}`);
         const code = this.#engine.race_named(this.#put(race));
         if (code === 0) {
-            const known = this.#races.map((known) => known.id).join(", ");
-            throw new RangeError(`Skaldrun: no race is called ${describe(race)}; the races are ${known}`);
+            const ids = this.#races.map((known) => known.id);
+            throw new RangeError(`Skaldrun: no race is called ${describe(race)}; race must be ${ids.slice(0, -1).join(", ")} `
+                + `or ${ids.at(-1)}, or the caption of one`);
         }
         return this.#text(this.#engine.generate(code, nickname ? 1 : 0));
     }

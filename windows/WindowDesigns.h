@@ -24,8 +24,18 @@ struct Rect {
 enum class Weight { Regular, Bold };
 // The character set the font is asked for in; Unicode toolkits need none.
 enum class Charset { Default, Russian, Oem };
-// The kind of face that stands in where the named one is missing.
+// The kind of face that stands in where the named one and its stand-ins are
+// all missing.
 enum class Generic { SansSerif, Serif };
+
+// Installed faces that every front end draws with where a design's face is
+// missing, tried in this order: faces of close metrics for MS Sans Serif, the
+// metric twins of Arial and Times New Roman that Linux has, and the serif
+// twin for Roman, which no system has any more.
+inline constexpr const char* MsSansSerifStandIns[] = {"Microsoft Sans Serif", "Tahoma", "Liberation Sans"};
+inline constexpr const char* ArialStandIns[] = {"Liberation Sans"};
+inline constexpr const char* TimesNewRomanStandIns[] = {"Liberation Serif"};
+inline constexpr const char* RomanStandIns[] = {"Liberation Serif"};
 
 struct Font {
     const char* face;
@@ -33,20 +43,22 @@ struct Font {
     Weight weight = Weight::Regular;
     Charset charset = Charset::Default;
     Generic generic = Generic::SansSerif;
+    std::span<const char* const> standIns = {};
 };
 
-inline constexpr Font MsSansSerif11{"MS Sans Serif", 11};
-inline constexpr Font MsSansSerif13{"MS Sans Serif", 13};
-inline constexpr Font MsSansSerif16{"MS Sans Serif", 16};
-inline constexpr Font Arial13{"Arial", 13, Weight::Regular, Charset::Russian};
+inline constexpr Font MsSansSerif11{.face = "MS Sans Serif", .height = 11, .standIns = MsSansSerifStandIns};
+inline constexpr Font MsSansSerif13{.face = "MS Sans Serif", .height = 13, .standIns = MsSansSerifStandIns};
+inline constexpr Font MsSansSerif16{.face = "MS Sans Serif", .height = 16, .standIns = MsSansSerifStandIns};
+inline constexpr Font Arial13{
+    "Arial", 13, Weight::Regular, Charset::Russian, Generic::SansSerif, ArialStandIns};
 inline constexpr Font TimesNewRoman16{
-    "Times New Roman", 16, Weight::Regular, Charset::Russian, Generic::Serif};
+    "Times New Roman", 16, Weight::Regular, Charset::Russian, Generic::Serif, TimesNewRomanStandIns};
 inline constexpr Font TimesNewRoman19{
-    "Times New Roman", 19, Weight::Regular, Charset::Russian, Generic::Serif};
+    "Times New Roman", 19, Weight::Regular, Charset::Russian, Generic::Serif, TimesNewRomanStandIns};
 inline constexpr Font TimesNewRoman19Bold{
-    "Times New Roman", 19, Weight::Bold, Charset::Russian, Generic::Serif};
-inline constexpr Font Roman27{"Roman", 27, Weight::Regular, Charset::Oem, Generic::Serif};
-inline constexpr Font Roman27Bold{"Roman", 27, Weight::Bold, Charset::Oem, Generic::Serif};
+    "Times New Roman", 19, Weight::Bold, Charset::Russian, Generic::Serif, TimesNewRomanStandIns};
+inline constexpr Font Roman27{"Roman", 27, Weight::Regular, Charset::Oem, Generic::Serif, RomanStandIns};
+inline constexpr Font Roman27Bold{"Roman", 27, Weight::Bold, Charset::Oem, Generic::Serif, RomanStandIns};
 
 // Plain captioned buttons, group box, radio buttons, check box, one-line edit,
 // and two kinds of text: a label drawn by its window, and a static text that

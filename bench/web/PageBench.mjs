@@ -1,25 +1,34 @@
-// Figures for the web page, all from one run in headless Chromium against a
-// floor measured beside them: a static page with the same controls, the
-// same styles and fonts, and no module (the page's own DOM, saved once it
-// is built, whose Generate puts a fixed name into the field).
-// - the bytes a first visit transfers, raw and as gzip -9 would send them;
-// - the time from navigation until a click first gives a name, the medians
-//   of alternating runs, each a first visit in a fresh browser context;
+// Figures for the web page, all from one run in headless Chromium, for the
+// site as built and, given --before, a site built from an earlier commit,
+// against a floor measured beside them: the same controls drawn in static
+// HTML with the page's styles but no fonts of its own, and one small script
+// whose Generate puts a fixed name into the field.
+// - the bytes a first visit transfers, raw and as gzip -9 would send them:
+//   the page until it works and its fonts are ready, with the faces the
+//   designs name installed and without them, apart from the fonts and the
+//   icons, whose budget is their own; and the service worker's offline copy;
+// - the time from navigation until the window is drawn (the first
+//   contentful paint) and until a click first gives a name, the medians of
+//   alternating runs, each a first visit in a fresh browser context;
 // - the time from a click on Generate to the name in the field.
-// Usage: node bench/web/PageBench.mjs [BUILD_WEB_DIR]
-import { copyFileSync, cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+// Usage: node bench/web/PageBench.mjs [BUILD_WEB_DIR] [--before OLD_SITE_DIR]
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 
 import { launch, launchWithoutFaces, placeOf, serve } from "../../tests/web/Browser.mjs";
 
-const site = resolve(process.argv[2] ?? "build-web", "site");
-const { Designs } = await import(pathToFileURL(resolve(process.argv[2] ?? "build-web", "designs.js")));
-const runs = 25;
+const { values: options, positionals } = parseArgs({ options: { before: { type: "string" } }, allowPositionals: true });
+const build = resolve(positionals[0] ?? "build-web");
+const { Designs } = await import(pathToFileURL(join(build, "designs.js")));
+const runs = 21;
 const clicks = 200;
 const viewport = { width: 800, height: 600 };
+// What a first visit may transfer, fonts and icons apart.
+const budget = 16 * 1024;
 
 // In every page alike: when the first name came, and how long each click
 // took to put one into the field, once its handlers were done.
@@ -41,60 +50,35 @@ document.querySelector('[data-control="gen"]').addEventListener("click", () => {
 });
 `;
 
-async function makeFloor(browser, origin) {
-    const page = await browser.newPage({ viewport });
-    await page.goto(`${origin}/`);
-    await page.locator('[data-design="form1"]').waitFor();
-    const html = await page.evaluate(() => {
-        for (const script of document.querySelectorAll("script, link[rel=modulepreload], link[rel=preload]"))
-            script.remove();
-        // Its places are written into the elements, which the page's policy
-        // would refuse in markup; the floor goes without it.
-        document.querySelector("meta[http-equiv]").remove();
-        return "<!doctype html>\n" + document.documentElement.outerHTML;
-    });
-    await page.close();
+// The built page's own markup and styles, with one small script instead of
+// its own and no fonts but the installed ones.
+function makeFloor(site) {
     const folder = mkdtempSync(join(tmpdir(), "skaldrun-floor-"));
-    cpSync(join(site, "fonts"), join(folder, "fonts"), { recursive: true });
-    for (const file of ["skaldrun.css", "skaldrun.png"])
-        copyFileSync(join(site, file), join(folder, file));
-    writeFileSync(join(folder, "index.html"), html.replace("</body>", '<script defer src="floor.js"></script>\n</body>'));
+    const html = readFileSync(join(site, "index.html"), "utf8")
+        .replace(/<script[^>]*><\/script>\n?/g, "").replace(/<link rel="manifest"[^>]*>\n?/, "")
+        .replace("</head>", '<script defer src="floor.js"></script>\n</head>');
+    writeFileSync(join(folder, "index.html"), html);
+    writeFileSync(join(folder, "skaldrun.css"), readFileSync(join(site, "skaldrun.css"), "utf8").replace(/@font-face \{[^}]*\}\n*/g, ""));
     writeFileSync(join(folder, "floor.js"), floorScript);
+    copyFileSync(join(site, "skaldrun.png"), join(folder, "skaldrun.png"));
     return folder;
 }
 
-// What a first visit transfers: every response the page took until it was
-// up and its fonts loaded.
-async function firstVisit(browser, origin) {
-    const context = await browser.newContext({ viewport });
-    const page = await context.newPage();
-    const responses = [];
-    page.on("response", (response) => responses.push(response));
-    await page.goto(`${origin}/`);
-    await page.locator('[data-control="gen"]').waitFor();
-    await page.evaluate(() => document.fonts.ready);
-    await page.waitForLoadState("networkidle");
-    const files = [];
-    for (const response of responses) {
-        const body = await response.body();
-        files.push({ name: new URL(response.url()).pathname.slice(1) || "index.html", raw: body.length, gzipped: gzipSync(body, { level: 9 }).length });
-    }
-    await context.close();
-    return files;
-}
+const isFont = (name) => name.endsWith(".woff2");
+const isIcon = (name) => name.endsWith(".png");
 
-// A first visit in a context of its own, recording names from the start.
-async function visit(browser, origin, waitUntil) {
+async function visit(browser, origin, waitUntil, responses = []) {
     const context = await browser.newContext({ viewport });
     await context.addInitScript(recordNames);
+    context.on("response", (response) => responses.push(response));
     const page = await context.newPage();
     await page.goto(`${origin}/`, { waitUntil });
     return { context, page };
 }
 
-async function loadToFirstName(browser, origin, race, gen) {
-    const { context, page } = await visit(browser, origin, "commit");
-    // The race first, so that Generate never meets the warning.
+// Clicks as a person does until the page gives a name: the race first, so
+// that Generate never meets the warning. Resolves to when the name came.
+async function firstName(page, race, gen) {
     do
         await page.mouse.click(race.x, race.y);
     while (!(await page.evaluate(() => document.querySelector('[data-control="orcs"] input')?.checked)));
@@ -103,14 +87,52 @@ async function loadToFirstName(browser, origin, race, gen) {
         await page.mouse.click(gen.x, gen.y);
         first = await page.evaluate(() => window.firstName);
     }
-    await context.close();
     return first;
+}
+
+// What a first visit transfers: every response until the page gives names,
+// its fonts are ready and nothing more is asked for, and, apart, what its
+// service worker fetched for the offline copy.
+async function firstVisit(browser, origin, folder, race, gen) {
+    const responses = [];
+    const { context, page } = await visit(browser, origin, "commit", responses);
+    await firstName(page, race, gen);
+    await page.evaluate(() => document.fonts.ready);
+    await page.waitForLoadState("networkidle");
+    // The worker, where the page has one, has kept the site.
+    await page.evaluate(() => navigator.serviceWorker?.getRegistration().then((registration) => registration && navigator.serviceWorker.ready));
+    await page.waitForLoadState("networkidle");
+    const files = [];
+    for (const response of responses) {
+        // A file the browser had already is asked after, and comes back as
+        // its headers alone; a body sent is the file, as gzip would send it.
+        const { responseBodySize } = await response.request().sizes();
+        const name = new URL(response.url()).pathname.slice(1) || "index.html";
+        files.push({
+            name,
+            byWorker: response.request().serviceWorker() !== null,
+            raw: responseBodySize,
+            gzipped: responseBodySize === 0 ? 0 : gzipSync(readFileSync(join(folder, name)), { level: 9 }).length,
+        });
+    }
+    await context.close();
+    return files;
+}
+
+// When the window was first drawn and when a click first gave a name.
+async function loadToFirstName(browser, origin, race, gen) {
+    const { context, page } = await visit(browser, origin, "commit");
+    const name = await firstName(page, race, gen);
+    const paint = await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime);
+    const drawn = await paint.jsonValue();
+    await context.close();
+    return { drawn, name };
 }
 
 async function clickToName(browser, origin, race, gen) {
     const { context, page } = await visit(browser, origin, "load");
-    await page.locator('[data-control="gen"]').waitFor();
-    await page.mouse.click(race.x, race.y);
+    await firstName(page, race, gen);
+    await page.evaluate(() => window.clickToName.splice(0));
     for (let i = 0; i < clicks; ++i)
         await page.mouse.click(gen.x, gen.y);
     const samples = await page.evaluate(() => window.clickToName);
@@ -123,58 +145,68 @@ const median = (values) => {
     const middle = Math.floor(sorted.length / 2);
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const total = (files, key) => files.reduce((sum, file) => sum + file[key], 0);
-const row = (...cells) => console.log(cells.map((cell, i) => (i === 0 ? String(cell).padEnd(34) : String(cell).padStart(12))).join(""));
+const sum = (files, key) => files.reduce((total, file) => total + file[key], 0);
+const row = (...cells) => console.log(cells.map((cell, i) => (i === 0 ? String(cell).padEnd(40) : String(cell).padStart(12))).join(""));
 
+const sites = [["page", join(build, "site")], ...(options.before ? [["page before", resolve(options.before)]] : [])];
+const floorFolder = makeFloor(sites[0][1]);
+const servers = [];
+const origins = {};
+const folders = {};
+for (const [name, folder] of [...sites, ["static floor", floorFolder]]) {
+    const server = await serve(folder);
+    servers.push(server);
+    origins[name] = `http://127.0.0.1:${server.address().port}`;
+    folders[name] = folder;
+}
 const browser = await launch();
 const bare = await launchWithoutFaces();
-const pageServer = await serve(site);
-const pageOrigin = `http://127.0.0.1:${pageServer.address().port}`;
-const floorFolder = await makeFloor(browser, pageOrigin);
-const floorServer = await serve(floorFolder);
-const floorOrigin = `http://127.0.0.1:${floorServer.address().port}`;
 try {
     const layout = await browser.newPage({ viewport });
-    await layout.goto(`${pageOrigin}/`);
+    await layout.goto(`${origins.page}/`);
     await layout.locator('[data-design="form1"]').waitFor();
     const race = await placeOf(layout, Designs, "form1", "orcs");
     const gen = await placeOf(layout, Designs, "form1", "gen");
     await layout.close();
 
-    const visits = [["page", await firstVisit(browser, pageOrigin)],
-        ["page, no faces installed", await firstVisit(bare, pageOrigin)],
-        ["static floor", await firstVisit(browser, floorOrigin)]];
-    console.log("First visit");
-    row("", "files", "raw bytes", "gzipped");
-    for (const [name, files] of visits)
-        row(name, files.length, total(files, "raw"), total(files, "gzipped"));
-    row("ratio page / floor", "", (total(visits[0][1], "raw") / total(visits[2][1], "raw")).toFixed(2),
-        (total(visits[0][1], "gzipped") / total(visits[2][1], "gzipped")).toFixed(2));
-    console.log("\nThe page's files");
-    for (const file of visits[1][1].sort((a, b) => b.raw - a.raw))
-        row(`  ${file.name}`, "", file.raw, file.gzipped);
+    console.log("First visit, bytes: the page until it works and its fonts are ready; the fonts and icons apart");
+    row("", "files", "raw", "gzipped", "fonts gz", "icons gz");
+    for (const [name] of [...sites, ["static floor"]])
+        for (const [faces, onBrowser] of [["faces installed", browser], ["no faces installed", bare]]) {
+            const files = await firstVisit(onBrowser, origins[name], folders[name], race, gen);
+            const pageFiles = files.filter((file) => !file.byWorker);
+            const rest = pageFiles.filter((file) => !isFont(file.name) && !isIcon(file.name));
+            row(`${name}, ${faces}`, pageFiles.length, sum(rest, "raw"), sum(rest, "gzipped"),
+                sum(pageFiles.filter((file) => isFont(file.name)), "gzipped"), sum(pageFiles.filter((file) => isIcon(file.name)), "gzipped"));
+            const copied = files.filter((file) => file.byWorker);
+            if (copied.length > 0)
+                row("  and the worker's offline copy", copied.length, sum(copied, "raw"), sum(copied, "gzipped"));
+            if (name === "page" && faces === "faces installed") {
+                for (const file of rest.sort((a, b) => b.gzipped - a.gzipped))
+                    row(`    ${file.name}`, "", file.raw, file.gzipped);
+                row(`  against the budget of ${budget} gzipped`, "", "", `${(sum(rest, "gzipped") / budget * 100).toFixed(0)} %`);
+            }
+        }
 
-    const page = [];
-    const floor = [];
-    for (let i = 0; i < runs; ++i) {
-        page.push(await loadToFirstName(browser, pageOrigin, race, gen));
-        floor.push(await loadToFirstName(browser, floorOrigin, race, gen));
+    const times = Object.fromEntries(Object.keys(origins).map((name) => [name, []]));
+    for (let i = 0; i < runs; ++i)
+        for (const name of Object.keys(origins))
+            times[name].push(await loadToFirstName(browser, origins[name], race, gen));
+    console.log(`\nFrom navigation, ms (medians of ${runs} alternating first visits)`);
+    row("", "", "window drawn", "first name", "ratio");
+    const floorName = median(times["static floor"].map((time) => time.name));
+    for (const name of Object.keys(origins)) {
+        const drawn = median(times[name].map((time) => time.drawn));
+        const first = median(times[name].map((time) => time.name));
+        row(name, "", drawn.toFixed(1), first.toFixed(1), name === "static floor" ? "" : `${(first / floorName).toFixed(2)} ×`);
     }
-    console.log(`\nFrom navigation to the first name a click gives, ms (medians of ${runs} alternating first visits)`);
-    row("page", "", median(page).toFixed(1));
-    row("static floor", "", median(floor).toFixed(1));
-    row("ratio", "", (median(page) / median(floor)).toFixed(2));
 
-    const pageClicks = await clickToName(browser, pageOrigin, race, gen);
-    const floorClicks = await clickToName(browser, floorOrigin, race, gen);
     console.log(`\nFrom a click on Generate to the name in the field, ms (medians of ${clicks} clicks)`);
-    row("page", "", median(pageClicks).toFixed(3));
-    row("static floor", "", median(floorClicks).toFixed(3));
-    row("ratio", "", (median(pageClicks) / median(floorClicks)).toFixed(2));
+    for (const name of Object.keys(origins))
+        row(name, "", median(await clickToName(browser, origins[name], race, gen)).toFixed(3));
 } finally {
     await browser.close();
     await bare.close();
-    pageServer.close();
-    floorServer.close();
+    servers.forEach((server) => server.close());
     rmSync(floorFolder, { recursive: true, force: true });
 }

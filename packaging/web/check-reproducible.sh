@@ -6,7 +6,9 @@
 set -euo pipefail
 source "$(dirname "$0")/../compare-builds.sh"
 source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+# As make web builds: each build finds the date of its files itself, the
+# last commit's, and nothing else of the time may reach the bytes.
+unset SOURCE_DATE_EPOCH
 first=$(mktemp -d /tmp/skaldrun-web-first.XXXXXX)
 second=$(mktemp -d /tmp/skaldrun-web-second-build.XXXXXX)
 trap 'rm -rf "$first" "$second"' EXIT

@@ -433,6 +433,15 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut: ") + cut.join(QStringLiteral(", "))));
     }
 
+    // Where a design's face is missing, as Roman is everywhere, the windows
+    // draw with the stand-in that the web page draws with too.
+    void missingFacesDrawAsTheirStandIns()
+    {
+        QCOMPARE(
+            QFontInfo(Design::toQFont(Design::Roman27Bold)).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(Design::toQFont(Design::Roman27)).family(), QStringLiteral("Liberation Serif"));
+    }
+
     void windowSizesAreAsDesigned()
     {
         // Outer sizes less Windows XP's frame: 8 pixels wide, 34 high.

@@ -21,16 +21,32 @@ function chromiumPath() {
     throw new Error("no chromium on PATH; set SKALDRUN_CHROMIUM to the browser's path");
 }
 
+// Without these Chromium reaches out to its vendor's services at start,
+// which a closed network refuses.
+const quiet = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+    "--disable-quic", "--disable-gpu"];
+
 // env: the browser's environment, for instance a FONTCONFIG_FILE.
 export function launch({ env } = {}) {
     return chromium.launch({
         executablePath: chromiumPath(),
-        // Without these Chromium reaches out to its vendor's services at
-        // start, which a closed network refuses.
-        args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-            "--disable-quic", "--disable-gpu"],
+        args: quiet,
         env: env === undefined ? undefined : { ...process.env, ...env },
     });
+}
+
+// A browser with a profile of its own, as a person's is, rather than the
+// private windows of launch(), where nothing can be installed; close()
+// removes the profile.
+export async function launchWithProfile(contextOptions = {}) {
+    const folder = mkdtempSync(join(tmpdir(), "skaldrun-profile-"));
+    const context = await chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), args: quiet, ...contextOptions });
+    const close = context.close.bind(context);
+    context.close = async () => {
+        await close();
+        rmSync(folder, { recursive: true, force: true });
+    };
+    return context;
 }
 
 // A browser on a machine with none of the faces the designs name, nor their

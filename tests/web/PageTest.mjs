@@ -3,91 +3,26 @@
 // warning, both dialogs disabling the main window, the keyboard alone, the
 // page from disk, a phone's screen, the accessibility tree, the fonts, and
 // what the page may not do (other origins, inline scripts, storage).
-// Usage: node --test PageTest.mjs, with SKALDRUN_SITE set to the built site,
-// SKALDRUN_DESIGNS to the designs it was built from and SKALDRUN_NAME_CHECK
-// to web_name_check.wasm.
+// Usage: node --test PageTest.mjs, with the environment PageTesting.mjs names.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import { after, before, test } from "node:test";
+import { readdirSync } from "node:fs";
+import { join, relative } from "node:path";
+import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { launch, launchWithoutFaces, placeOf as designPlace, serve } from "./Browser.mjs";
+import { launchWithoutFaces } from "./Browser.mjs";
+import {
+    accessibilityTree, clickAt, Designs, field, focused, form1, generateByClicks, input, isDisabled, isNameOf, placeOf, races,
+    ready, served, site, textsUnder, useSiteAndBrowser, warning, windowOf, withPage,
+} from "./PageTesting.mjs";
 
-const site = process.env.SKALDRUN_SITE;
-const { Designs } = await import(pathToFileURL(process.env.SKALDRUN_DESIGNS));
-const form1 = Designs.windows.form1;
-// Each radio button and the race code IsNameOf knows its race by.
-const races = [["human", 1], ["nightelfes", 2], ["orcs", 3], ["undead", 4]];
+useSiteAndBrowser();
+const raceOf = Object.fromEntries(races);
 
-const checker = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(process.env.SKALDRUN_NAME_CHECK))).exports;
-checker._initialize();
-
-function isNameOf(race, nickname, name) {
-    const bytes = new TextEncoder().encode(name);
-    new Uint8Array(checker.memory.buffer, checker.text_buffer(), bytes.length).set(bytes);
-    return checker.is_name_of(race, nickname ? 1 : 0, bytes.length) === 1;
-}
-
-let server;
-let origin;
-let browser;
-
-before(async () => {
-    server = await serve(site);
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await launch();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
-
-// A fresh page in a context of its own, with what it asked for recorded.
-async function withPage(body, { url = `${origin}/`, onBrowser = browser, ...contextOptions } = {}) {
-    const context = await onBrowser.newContext({ viewport: { width: 800, height: 600 }, ...contextOptions });
-    await context.addInitScript(() => {
-        window.violations = [];
-        addEventListener("securitypolicyviolation", (event) => window.violations.push(event.effectiveDirective));
-    });
-    const page = await context.newPage();
-    const seen = { requests: [], failed: [], errors: [] };
-    page.on("request", (request) => seen.requests.push(request.url()));
-    page.on("requestfailed", (request) => seen.failed.push(request.url()));
-    page.on("pageerror", (error) => seen.errors.push(error.message));
-    try {
-        await page.goto(url);
-        await page.locator('[data-design="form1"]').waitFor();
-        const result = await body({ page, context, seen });
-        assert.deepEqual(seen.errors, [], "the page threw nothing");
-        return result;
-    } finally {
-        await context.close();
-    }
-}
-
-const placeOf = (page, windowName, controlName) => designPlace(page, Designs, windowName, controlName);
-
-async function clickAt(page, windowName, controlName) {
-    const { x, y } = await placeOf(page, windowName, controlName);
-    await page.mouse.click(x, y);
-}
-
-const control = (page, name) => page.locator(`[data-control="${name}"]`);
-const input = (page, name) => page.locator(`[data-control="${name}"] input, input[data-control="${name}"]`);
-const field = (page) => input(page, "name").inputValue();
-const windowOf = (page, name) => page.locator(`[data-design="${name}"]`);
-const isDisabled = (page) => windowOf(page, "form1").evaluate((window) => window.inert);
-const warning = (page) => page.locator('[role="alertdialog"]');
-const focused = (page) => page.evaluate(() => document.activeElement.closest("[data-control]")?.dataset.control ?? null);
-
-async function generateByClicks(page, radio, nickname) {
-    await clickAt(page, "form1", radio);
-    if ((await input(page, "nicc").isChecked()) !== nickname)
-        await clickAt(page, "form1", "nicc");
-    await clickAt(page, "form1", "gen");
-    return field(page);
+// Every file of the built site, but the service worker itself.
+function siteFiles() {
+    return readdirSync(site, { recursive: true, withFileTypes: true }).filter((entry) => entry.isFile())
+        .map((entry) => relative(site, join(entry.parentPath ?? entry.path, entry.name))).filter((file) => file !== "skaldrun-worker.js");
 }
 
 test("every race, with and without a nickname, by clicks at the design's places", async () => {
@@ -111,7 +46,7 @@ test("a race or the tick alone leaves the name; each press replaces the field, t
         await input(page, "name").fill("Typed by hand");
         await clickAt(page, "form1", "gen");
         const next = await field(page);
-        assert.ok(isNameOf(4, false, next), `an Undead name without a nickname: "${next}"`);
+        assert.ok(isNameOf("undead", false, next), `an Undead name without a nickname: "${next}"`);
     });
 });
 
@@ -187,33 +122,60 @@ test("About and Authors disable the main window until closed by their button or 
                 assert.equal(await texts(), shown, `${dialog} shows the same the second time`);
                 await clickAt(page, dialog, ok);
                 await clickAt(page, "form1", "gen");
-                assert.ok(isNameOf(3, false, await field(page)), "the main window works again");
+                assert.ok(isNameOf("horde", false, await field(page)), "the main window works again");
                 await input(page, "name").fill("");
             }
     });
 });
 
-test("Authors can be resized and keeps its size when shown again; About and the main window cannot", async () => {
-    const drag = async (page, name) => {
+test("Authors can be resized, never below its design, and keeps its size when shown again; About and the main window cannot", async () => {
+    const drag = async (page, name, by) => {
         const box = await windowOf(page, name).boundingBox();
         await page.mouse.move(box.x + box.width - 2, box.y + box.height - 2);
         await page.mouse.down();
-        await page.mouse.move(box.x + box.width + 40, box.y + box.height + 30, { steps: 5 });
+        await page.mouse.move(box.x + box.width + by[0], box.y + box.height + by[1], { steps: 5 });
         await page.mouse.up();
         const after = await windowOf(page, name).boundingBox();
         return [after.width - box.width, after.height - box.height];
     };
+    const sizeOf = async (page, name) => {
+        const { width, height } = await windowOf(page, name).boundingBox();
+        return [width, height];
+    };
     await withPage(async ({ page }) => {
-        assert.deepEqual(await drag(page, "form1"), [0, 0]);
+        assert.deepEqual(await drag(page, "form1", [40, 30]), [0, 0]);
         for (const [opener, dialog, ok, resizable] of [["About", "aboutdialog", "Button1", false], ["Avtor", "Autors", "BitBtn1", true]]) {
+            const { outer } = Designs.windows[dialog];
             await clickAt(page, "form1", opener);
-            const grown = await drag(page, dialog);
+            const grown = await drag(page, dialog, [40, 30]);
             assert.deepEqual(grown, resizable ? [42, 32] : [0, 0], dialog);
             const size = await windowOf(page, dialog).boundingBox();
             await clickAt(page, dialog, ok);
             await clickAt(page, "form1", opener);
             assert.deepEqual(await windowOf(page, dialog).boundingBox(), size, `${dialog} comes back as it was`);
+            // Shrunk as far as the mouse goes, it stops at its designed size,
+            // and comes back so.
+            await drag(page, dialog, [-outer.width, -outer.height]);
+            assert.deepEqual(await sizeOf(page, dialog), [outer.width, outer.height], `${dialog} is no smaller than designed`);
             await clickAt(page, dialog, ok);
+            await clickAt(page, "form1", opener);
+            assert.deepEqual(await sizeOf(page, dialog), [outer.width, outer.height], `${dialog} comes back at its designed size`);
+            await clickAt(page, dialog, ok);
+        }
+    });
+});
+
+test("the Authors' mail address and web site can be selected and copied", async () => {
+    await withPage(async ({ page, context }) => {
+        await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: served.origin });
+        await clickAt(page, "form1", "Avtor");
+        for (const label of ["Label4", "Label5"]) {
+            const { x, y } = await placeOf(page, "Autors", label);
+            await page.mouse.click(x, y, { clickCount: 3 });
+            await page.keyboard.press("Control+C");
+            const caption = Designs.windows.Autors.controls.find((control) => control.name === label).caption;
+            assert.equal((await page.evaluate(() => navigator.clipboard.readText())).trim(), caption.trim());
+            assert.equal(await focused(page), "BitBtn1", "the focus stays on the dialog's button");
         }
     });
 });
@@ -233,7 +195,6 @@ test("the keyboard alone: the tab order, arrows in the race group, Space and Ent
             stops.push(name);
     }
     const group = form1.tabSequence.map((index) => form1.controls[index]).filter((c) => c.kind === "RadioButton").map((c) => c.name);
-    const raceOf = Object.fromEntries(races);
 
     await withPage(async ({ page }) => {
         const visited = [await focused(page)];
@@ -279,7 +240,7 @@ test("the keyboard alone: the tab order, arrows in the race group, Space and Ent
 
 test("the name in the field can be selected and copied", async () => {
     await withPage(async ({ page, context }) => {
-        await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
+        await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: served.origin });
         const name = await generateByClicks(page, "nightelfes", true);
         const { x, y } = await placeOf(page, "form1", "name");
         await page.mouse.click(x, y, { clickCount: 3 });
@@ -288,11 +249,80 @@ test("the name in the field can be selected and copied", async () => {
     });
 });
 
+test("tapping or focusing the field selects the whole name, which stays editable", async () => {
+    const selection = (page) => input(page, "name").evaluate((edit) => [edit.selectionStart, edit.selectionEnd, edit.value.length,
+        document.activeElement === edit]);
+    await withPage(async ({ page }) => {
+        const name = await generateByClicks(page, "orcs", true);
+        await page.keyboard.press("Tab");
+        assert.deepEqual(await selection(page), [0, name.length, name.length, true], "the Tab key selected it whole");
+        await clickAt(page, "form1", "name");
+        const [start, end] = await selection(page);
+        assert.equal(start, end, "a click in the field that has the focus places the caret");
+        await page.keyboard.press("Control+A");
+        await page.keyboard.type("Своё имя");
+        assert.equal(await field(page), "Своё имя");
+        await clickAt(page, "form1", "gen");
+        await clickAt(page, "form1", "name");
+        const generated = await field(page);
+        assert.deepEqual(await selection(page), [0, generated.length, generated.length, true], "the click that brought the focus selected it whole");
+    });
+    await withPage(async ({ page }) => {
+        const tap = async (name) => {
+            const { x, y } = await placeOf(page, "form1", name);
+            await page.touchscreen.tap(x, y);
+        };
+        for (const name of ["undead", "gen", "name"])
+            await tap(name);
+        const name = await field(page);
+        assert.ok(isNameOf("undead", false, name), `"${name}"`);
+        assert.deepEqual(await selection(page), [0, name.length, name.length, true], "the tap selected it whole");
+    }, { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+});
+
+test("a race chosen before the page's script has run is the one chosen", async () => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await withPage(async ({ page }) => {
+        await windowOf(page, "form1").waitFor();
+        await clickAt(page, "form1", "nightelfes");
+        release();
+        // Generate does nothing until the script is there, then names.
+        let name = "";
+        while (name === "") {
+            await clickAt(page, "form1", "gen");
+            assert.equal(await warning(page).isVisible(), false, "no warning: a race was chosen");
+            name = await field(page);
+        }
+        assert.ok(isNameOf("night-elves", false, name), `"${name}"`);
+    }, {
+        waitForWindow: false,
+        waitUntil: "commit",
+        prepare: (context) => context.route("**/skaldrun-page.js", async (route) => {
+            await held;
+            await route.continue();
+        }),
+    });
+});
+
+test("with scripts off, or an engine that does not load, the page says so in Russian in place of the window", async () => {
+    const message = (page) => page.locator(".page-message").filter({ visible: true });
+    await withPage(async ({ page }) => {
+        assert.match(await message(page).innerText(), /JavaScript/);
+        assert.equal(await windowOf(page, "form1").isVisible(), false);
+    }, { javaScriptEnabled: false, waitForWindow: false });
+    await withPage(async ({ page }) => {
+        await message(page).waitFor();
+        assert.match(await message(page).innerText(), /не загрузился/);
+        assert.equal(await windowOf(page, "form1").isVisible(), false);
+    }, { waitForWindow: false, quiet: false, prepare: (context) => context.route("**/skaldrun.wasm", (route) => route.fulfill({ status: 404 })) });
+});
+
 test("opened straight from disk, the page works with the engine inside it", async () => {
     await withPage(async ({ page, seen }) => {
         const name = await generateByClicks(page, "human", true);
-        assert.ok(isNameOf(1, true, name), `"${name}"`);
-        assert.ok(seen.requests.some((url) => url.endsWith("/skaldrun-file.js")), "the classic script came");
+        assert.ok(isNameOf("alliance", true, name), `"${name}"`);
+        assert.ok(seen.requests.some((url) => url.endsWith("/skaldrun-engine.js")), "the engine came as a script");
         assert.ok(seen.requests.every((url) => url.startsWith("file:")), "nothing but files was asked for");
     }, { url: pathToFileURL(join(site, "index.html")).href });
 });
@@ -319,40 +349,78 @@ test("on a phone's narrow screen the whole main window fits and works by touch",
         await tap("form1", "nicc");
         await tap("form1", "gen");
         const name = await field(page);
-        assert.ok(isNameOf(3, true, name), `tapped a Horde name: "${name}"`);
+        assert.ok(isNameOf("horde", true, name), `tapped a Horde name: "${name}"`);
     }, { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
 });
 
-test("every control has its role and name in the browser's accessibility tree", async () => {
+test("every control has its role and name in the browser's accessibility tree, and the dialogs are modal there", async () => {
     const roles = { Button: "button", GroupBox: "group", RadioButton: "radio", CheckBox: "checkbox", Edit: "textbox" };
     const expected = (design) => design.controls.filter((c) => roles[c.kind]).map((c) => [roles[c.kind], c.accessibleName ?? c.caption]);
     await withPage(async ({ page }) => {
-        const cdp = await page.context().newCDPSession(page);
-        const tree = async () => {
-            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-            return nodes.filter((node) => !node.ignored).map((node) => ({
-                role: node.role?.value, name: node.name?.value, description: node.description?.value,
-                disabled: node.properties?.some((p) => p.name === "disabled" && p.value.value) ?? false,
-            }));
-        };
         const has = (nodes, role, name) => nodes.some((node) => node.role === role && node.name === name);
-        let nodes = await tree();
+        let nodes = await accessibilityTree(page);
         for (const [role, name] of expected(form1))
             assert.ok(has(nodes, role, name), `${role} "${name}" in ${JSON.stringify(nodes.map((n) => [n.role, n.name]))}`);
         for (const [opener, dialog] of [["About", "aboutdialog"], ["Avtor", "Autors"]]) {
             await clickAt(page, "form1", opener);
-            nodes = await tree();
+            nodes = await accessibilityTree(page);
             const design = Designs.windows[dialog];
-            assert.ok(has(nodes, "dialog", design.caption), `dialog "${design.caption}"`);
+            const shown = nodes.find((node) => node.role === "dialog" && node.name === design.caption);
+            assert.ok(shown, `dialog "${design.caption}"`);
+            assert.equal(shown.modal, true, `${dialog} is modal while the main window is disabled`);
             for (const [role, name] of expected(design))
                 assert.ok(has(nodes, role, name), `${role} "${name}" in ${design.caption}`);
             await clickAt(page, dialog, design.controls.find((c) => c.kind === "Button").name);
         }
         await clickAt(page, "form1", "gen");
-        nodes = await tree();
+        nodes = await accessibilityTree(page);
         const alert = nodes.find((node) => node.role === "alertdialog");
-        assert.deepEqual([alert?.name, alert?.description], [Designs.applicationTitle, Designs.warning]);
+        assert.deepEqual([alert?.name, alert?.description, alert?.modal], [Designs.applicationTitle, Designs.warning, true]);
         assert.ok(has(nodes, "button", "OK"));
+    });
+});
+
+test("a screen reader hears each new name where the focus stays, and reads About as it looks", async () => {
+    await withPage(async ({ page }) => {
+        for (const race of ["human", "undead"]) {
+            const name = await generateByClicks(page, race, true);
+            // A polite live region, which speaks what comes into it.
+            const nodes = await accessibilityTree(page);
+            const live = nodes.filter((node) => node.live === "polite" && node.role === "status");
+            assert.equal(live.length, 1, "one polite live region");
+            assert.deepEqual(textsUnder(nodes, live[0]), [name]);
+            assert.equal(await focused(page), "gen", "the focus stays on Generate");
+        }
+
+        await clickAt(page, "form1", "About");
+        // What a screen reader reads, in its order, against the texts as
+        // they stand on the screen, top to bottom and left to right.
+        const nodes = await accessibilityTree(page);
+        const read = textsUnder(nodes, nodes.find((node) => node.role === "dialog")).slice(1);
+        const seen = await windowOf(page, "aboutdialog").locator(".client [data-control]").evaluateAll((elements) => elements
+            .map((element) => ({ text: element.textContent.trim(), box: element.getBoundingClientRect() }))
+            .sort((a, b) => a.box.top - b.box.top || a.box.left - b.box.left).map((element) => element.text));
+        assert.deepEqual(read, seen);
+    });
+});
+
+test("the browser finds no fault in the page's form fields", async () => {
+    await withPage(async ({ page }) => {
+        const cdp = await page.context().newCDPSession(page);
+        const issues = [];
+        cdp.on("Audits.issueAdded", ({ issue }) => issues.push(issue));
+        await cdp.send("Audits.enable");
+        for (const [opener, dialog, ok] of [["About", "aboutdialog", "Button1"], ["Avtor", "Autors", "BitBtn1"]]) {
+            await clickAt(page, "form1", opener);
+            await clickAt(page, dialog, ok);
+        }
+        await clickAt(page, "form1", "gen");
+        await page.keyboard.press("Enter");
+        // The issues the browser knew of when asked come first; those of the
+        // dialogs shown since, when they were laid out.
+        await cdp.send("Audits.disable");
+        await cdp.send("Audits.enable");
+        assert.deepEqual(issues.map((issue) => issue.details.genericIssueDetails?.errorType ?? issue.code), []);
     });
 });
 
@@ -401,8 +469,42 @@ test("the fonts: each caption fits, installed faces come first, and the bundled 
     }
 });
 
-test("once loaded the page works offline, asks no other origin, runs no inline script and keeps nothing", async () => {
+test("on a machine without the designs' faces, the bundled fonts draw every letter a person may type", async () => {
+    const letters = (first, last) => Array.from({ length: last.charCodeAt(0) - first.charCodeAt(0) + 1 },
+        (_, i) => String.fromCharCode(first.charCodeAt(0) + i)).join("");
+    const typed = letters("А", "я") + "Ёё" + letters("A", "Z") + letters("a", "z") + letters("0", "9") + ".,:;!?'\"()[]-+=/%&@#*«»„“”—–…№";
+    const bare = await launchWithoutFaces();
+    try {
+        await withPage(async ({ page }) => {
+            // A character the bundled font lacks falls back to the generic
+            // face after it, so it comes out as wide as that face draws it.
+            const missing = await page.evaluate(async (text) => {
+                const context = document.createElement("canvas").getContext("2d");
+                const lacking = [];
+                for (const face of ["Arial", "Times New Roman"])
+                    for (const weight of [400, 700]) {
+                        await document.fonts.load(`${weight} 13px "${face}"`, text);
+                        for (const character of text) {
+                            const widths = ["monospace", "serif", "sans-serif"].map((generic) => {
+                                context.font = `${weight} 13px "${face}", ${generic}`;
+                                return context.measureText(character).width;
+                            });
+                            if (new Set(widths).size > 1)
+                                lacking.push(`${face} ${weight}: ${character}`);
+                        }
+                    }
+                return lacking;
+            }, typed);
+            assert.deepEqual(missing, []);
+        }, { onBrowser: bare });
+    } finally {
+        await bare.close();
+    }
+});
+
+test("once loaded the page works offline, asks no other origin, runs no inline script and keeps nothing but its own files", async () => {
     await withPage(async ({ page, context, seen }) => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
         await context.setOffline(true);
         await clickAt(page, "form1", "gen");
         await page.keyboard.press("Enter");
@@ -411,16 +513,23 @@ test("once loaded the page works offline, asks no other origin, runs no inline s
             await clickAt(page, dialog, ok);
         }
         const name = await generateByClicks(page, "nightelfes", false);
-        assert.ok(isNameOf(2, false, name), `offline: "${name}"`);
+        assert.ok(isNameOf("night-elves", false, name), `offline: "${name}"`);
         assert.deepEqual(seen.failed, [], "nothing failed to load");
-        assert.ok(seen.requests.every((url) => url.startsWith(`${origin}/`)), `only the site itself: ${seen.requests}`);
+        assert.ok(seen.requests.every((url) => url.startsWith(`${served.origin}/`)), `only the site itself: ${seen.requests}`);
         assert.deepEqual(await page.evaluate(() => window.violations), [], "the page itself keeps to its policy");
 
         const kept = await page.evaluate(async () => [document.cookie, localStorage.length, sessionStorage.length,
-            (await indexedDB.databases()).length, (await caches.keys()).length]);
-        assert.deepEqual(kept, ["", 0, 0, 0, 0], "no cookie or storage");
+            (await indexedDB.databases()).length]);
+        assert.deepEqual(kept, ["", 0, 0, 0], "no cookie or storage");
         assert.deepEqual(await context.cookies(), []);
+        // One cache, the service worker's copy of the site's own files.
+        const cached = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
+            [name, (await (await caches.open(name)).keys()).map((request) => request.url).sort()])));
+        const files = siteFiles().map((file) => `${served.origin}/${file}`);
+        assert.deepEqual(cached.map(([name]) => name.replace(/[0-9a-f]{16}$/, "…")), ["skaldrun-…"]);
+        assert.deepEqual(cached[0][1], [`${served.origin}/`, ...files].sort());
 
+        assert.deepEqual(seen.console.filter((line) => /^(error|warning):/.test(line)), [], "the page logged no error or warning");
         // What the policy forbids: a script written into the page, another origin.
         await context.setOffline(false);
         const refused = await page.evaluate(async () => {
@@ -431,8 +540,9 @@ test("once loaded the page works offline, asks no other origin, runs no inline s
             // The reports come as events of their own, after the refusals.
             while (window.violations.length < 2)
                 await new Promise((resolve) => setTimeout(resolve, 10));
-            return [window.inlineRan ?? false, fetched, window.violations.sort()];
+            // The policy is in the page and in the server's header: each refuses.
+            return [window.inlineRan ?? false, fetched, [...new Set(window.violations)].sort()];
         });
         assert.deepEqual(refused, [false, false, ["connect-src", "script-src-elem"]]);
-    });
+    }, { quiet: false });
 });

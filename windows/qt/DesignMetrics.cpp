@@ -19,29 +19,17 @@ namespace Design {
 
 namespace {
 
-// Installed faces with close metrics for families that the system has no
-// alias for. Without one, "MS Sans Serif" becomes the default sans-serif,
+// The design's face where it is installed, else the first of its stand-ins
+// that is. Without one, "MS Sans Serif" becomes the default sans-serif,
 // which is wide enough to cut the captions the layout was measured for.
-struct CloseFaces {
-    const char* family;
-    std::initializer_list<const char*> faces;
-};
-const CloseFaces closeFaces[] = {
-    {"MS Sans Serif", {"Microsoft Sans Serif", "Tahoma", "Liberation Sans"}},
-};
-
-QString installedFamily(const char* family)
+QString installedFamily(const Font& font)
 {
-    const QString named = QString::fromLatin1(family);
+    const QString named = QString::fromLatin1(font.face);
     if (QFontDatabase::hasFamily(named))
         return named;
-    for (const CloseFaces& entry : closeFaces) {
-        if (qstrcmp(entry.family, family) != 0)
-            continue;
-        for (const char* face : entry.faces)
-            if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
-                return QString::fromLatin1(face);
-    }
+    for (const char* face : font.standIns)
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
+            return QString::fromLatin1(face);
     return named;
 }
 
@@ -167,7 +155,7 @@ QString text(const char* utf8)
 
 QFont toQFont(const Font& font)
 {
-    QFont result(installedFamily(font.face));
+    QFont result(installedFamily(font));
     result.setPixelSize(font.height);
     result.setWeight(font.weight == Weight::Bold ? QFont::Bold : QFont::Normal);
     // Qt's text is Unicode, so the character set needs no counterpart.

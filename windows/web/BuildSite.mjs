@@ -1,36 +1,55 @@
 // Builds the static site: the designs exported from WindowDesigns (written
-// beside it as a module of their own, for the tests), the page's modules
-// as one module, the engine's as its package ships it, the fonts cut to
-// what the windows show, and, for a page opened from disk, all of it as one
-// classic script with the engine inside. Every file is dated
-// SOURCE_DATE_EPOCH (by default the last commit's date), so the same
-// sources give the same bytes.
+// beside it as a module of their own, for the tests and the page's script),
+// index.html with the windows written into it, the style sheet with their
+// places, the page's script bundled with the engine's package as any program
+// bundles it, the engine's bytes as a classic script for a page opened from
+// disk, the fonts cut to what the windows show and a person may type, the
+// icons, the web app manifest and the service worker. Every file is dated
+// SOURCE_DATE_EPOCH (by default the last commit's date), so the same sources
+// give the same bytes.
 //
 // node BuildSite.mjs --exporter design_export.wasm --package DIR --icon PNG
-//     --python /usr/bin/python3 --fonts DIR --gpl FILE --designs FILE --out DIR
+//     --icon-source XPM --python /usr/bin/python3 --fonts DIR --gpl FILE
+//     --designs FILE --out DIR
 import { execFileSync } from "node:child_process";
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
-import { basename, dirname, join } from "node:path";
+import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 
+import { build } from "esbuild";
+
+import { designStyles, escapeHtml, windowsMarkup } from "./DesignMarkup.mjs";
+import { iconPng } from "./IconImages.mjs";
+import { writeServiceWorker } from "./OfflineCopy.mjs";
+
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: Object.fromEntries(["exporter", "package", "icon", "python", "fonts", "gpl", "designs", "out"].map((name) => [name, { type: "string" }])),
+    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "designs", "out"]
+        .map((name) => [name, { type: "string" }])),
 });
 const out = options.out;
-const entry = "main.js";
-const loader = "skaldrun.js";
 
-// The metric twins of the designs' faces that the Linux build finds, bundled
-// under names of their own, as the fonts' licence asks of modified copies.
+// The fonts bundled for each kind of face, for machines that have neither a
+// design's face nor its stand-ins: the Liberation fonts, under names of their
+// own, as their licence asks of modified copies.
 const twins = {
-    SansSerif: { local: "Liberation Sans", file: "LiberationSans", family: "Skaldrun Sans", bundled: "sans" },
-    Serif: { local: "Liberation Serif", file: "LiberationSerif", family: "Skaldrun Serif", bundled: "serif" },
+    SansSerif: { file: "LiberationSans", family: "Skaldrun Sans", bundled: "sans" },
+    Serif: { file: "LiberationSerif", family: "Skaldrun Serif", bundled: "serif" },
 };
-// Installed faces that stand in for a design's face before its twin does.
-const closeFaces = { "MS Sans Serif": ["Microsoft Sans Serif", "Tahoma"] };
 const weights = { 400: "Regular", 700: "Bold" };
+// The icon's sizes that an installed page shows, as multiples of its 32 pixels.
+const iconScales = { 192: 6, 512: 16 };
+// Characters anyone may type into the name field besides those the windows
+// show: the whole Russian alphabet in both cases, Latin letters, digits and
+// the common punctuation of both languages.
+const typedCharacters = [
+    ...range(0x20, 0x7e), ...range(0x410, 0x44f), "Ёё", "«»„“”‘’", "№", "—–", "…", "\u00a0", "°", "·",
+].join("");
+
+function range(first, last) {
+    return Array.from({ length: last - first + 1 }, (_, i) => String.fromCharCode(first + i));
+}
 
 async function exportDesigns() {
     const { instance } = await WebAssembly.instantiate(readFileSync(options.exporter));
@@ -38,6 +57,16 @@ async function exportDesigns() {
     exports._initialize();
     const read = (length) => new TextDecoder().decode(new Uint8Array(exports.memory.buffer, exports.exported_text(), length));
     return { designs: JSON.parse(read(exports.design_json())), nameCharacters: read(exports.name_characters()) };
+}
+
+// The designs whole, and what the page's script reads of them: the warning,
+// and where each window stands.
+function designsModule(designs) {
+    const places = Object.fromEntries(Object.values(designs.windows).map((window) => [window.name, window.outer]));
+    return "// Written when the site is built, from the window designs; edit those.\n"
+        + `export const Designs = ${JSON.stringify(designs)};\n`
+        + `export const NoRaceWarning = ${JSON.stringify(designs.warning)};\n`
+        + `export const WindowPlaces = ${JSON.stringify(places)};\n`;
 }
 
 function stringsOf(value) {
@@ -48,19 +77,21 @@ function stringsOf(value) {
     return Object.values(value).flatMap(stringsOf);
 }
 
+// Each face of the designs: the face itself where it is installed, else its
+// stand-ins, else the bundled font of its kind.
 function fontFaces(designs) {
     const faces = new Map();
     for (const window of Object.values(designs.windows))
         for (const font of [window.font, ...window.controls.map((control) => control.font)])
             if (font !== null)
-                faces.set(font.face, twins[font.generic]);
+                faces.set(font.face, font);
     const rules = [];
-    for (const [face, twin] of faces)
+    for (const [face, font] of faces)
         for (const [weight, style] of Object.entries(weights)) {
             const suffix = style === "Regular" ? "" : ` ${style}`;
-            const locals = [face, ...(closeFaces[face] ?? []), twin.local].map((name) => `local("${name}${suffix}")`);
+            const locals = [face, ...font.standIns].map((name) => `local("${name}${suffix}")`);
             rules.push(`@font-face {\n    font-family: "${face}";\n    font-weight: ${weight};\n`
-                + `    src: ${locals.join(", ")}, url("fonts/${twin.bundled}-${weight}.woff2") format("woff2");\n}\n`);
+                + `    src: ${locals.join(", ")}, url("fonts/${twins[font.generic].bundled}-${weight}.woff2") format("woff2");\n}\n`);
         }
     return rules.join("\n");
 }
@@ -68,9 +99,7 @@ function fontFaces(designs) {
 // Every character the windows can show: their texts, the names' letters, and
 // what a person may type into the name field.
 function subsetFonts(designs, nameCharacters) {
-    const characters = new Set([...stringsOf(designs).join(""), ...nameCharacters]);
-    for (let code = 0x20; code < 0x7f; ++code)
-        characters.add(String.fromCharCode(code));
+    const characters = new Set([...stringsOf(designs).join(""), ...nameCharacters, ...typedCharacters]);
     const characterFile = join(out, "characters.txt");
     writeFileSync(characterFile, [...characters].sort().join(""));
     mkdirSync(join(out, "fonts"));
@@ -86,57 +115,62 @@ function subsetFonts(designs, nameCharacters) {
         readFileSync(join(source, "FONTS-LICENSE.txt"), "utf8") + "\n\n" + readFileSync(options.gpl, "utf8"));
 }
 
-// Where each module the page imports comes from.
-function moduleSource(name) {
-    if (name === loader)
-        return join(options.package, name);
-    if (name === "designs.js")
-        return options.designs;
-    return join(source, name);
+// The page's own modules import the designs written for this build, and the
+// engine by its package's name, from the package this build made.
+const siteModules = {
+    name: "site-modules",
+    setup(bundler) {
+        bundler.onResolve({ filter: /^\.\/designs\.js$/ }, () => ({ path: options.designs }));
+        bundler.onResolve({ filter: /^skaldrun$/ }, () => ({ path: join(options.package, "skaldrun.js") }));
+    },
+};
+
+// One classic script rather than modules, which a page opened from disk
+// cannot load. The engine's module finds skaldrun.wasm beside the page.
+async function pageScript() {
+    await build({
+        entryPoints: [join(source, "main.js")],
+        outfile: join(out, "skaldrun-page.js"),
+        bundle: true,
+        format: "iife",
+        platform: "browser",
+        target: "es2022",
+        minify: true,
+        charset: "utf8",
+        legalComments: "none",
+        define: { "import.meta.url": "document.baseURI" },
+        plugins: [siteModules],
+        logLevel: "warning",
+    });
 }
 
-// The modules main.js needs, each after those it imports.
-function moduleOrder() {
-    const order = [];
-    const visit = (name) => {
-        if (order.includes(name))
-            return;
-        const text = readFileSync(moduleSource(name), "utf8");
-        for (const [, imported] of text.matchAll(/^import .* from "\.\/(.*)";$/gm))
-            visit(imported);
-        order.push(name);
-    };
-    visit(entry);
-    return order;
-}
-
-// A module as part of a script that holds it and those it imports in one
-// scope: its imports are the modules before it, its exports that scope's.
-function inOneScope(name) {
-    const text = readFileSync(moduleSource(name), "utf8")
-        .replace(/^import .* from ".*";\n/gm, "")
-        .replace(/^export (?=(async |const |let |function |class ))/gm, "")
-        .replaceAll("import.meta.url", "document.baseURI");
-    if (/^(import|export)\b/m.test(text))
-        throw new Error(`${name} has an import or export that one scope cannot hold`);
-    return `// ${name}\n${text}`;
-}
-
-// Over HTTP: the page's modules as one, which loads the engine through its
-// package's module as any program does. One file rather than a dozen, for
-// the browser asks a server for six at a time.
-function pageModule(modules) {
-    return `import { NameGenerator } from "./${loader}";\n\n`
-        + modules.filter((name) => name !== loader).map(inOneScope).join("\n");
-}
-
-// From disk, where neither modules nor a separate .wasm load: everything in
-// one classic script, the engine's bytes inline.
-function fileScript(modules) {
+// From disk the engine's bytes come as a script, which hands them to the
+// page's script through its own element.
+function engineScript() {
     const engine = readFileSync(join(options.package, "skaldrun.wasm")).toString("base64");
-    const parts = modules.filter((name) => name !== entry).map(inOneScope);
-    return `"use strict";\n(() => {\n${parts.join("\n")}\n`
-        + `RunProgram({ module: Uint8Array.from(atob("${engine}"), (c) => c.charCodeAt(0)) });\n})();\n`;
+    writeFileSync(join(out, "skaldrun-engine.js"), `document.currentScript.engine = "${engine}";\n`);
+}
+
+function icons(designs) {
+    copyFileSync(options.icon, join(out, "skaldrun.png"));
+    const xpm = readFileSync(options["icon-source"], "utf8");
+    for (const [size, scale] of Object.entries(iconScales))
+        writeFileSync(join(out, `icon-${size}.png`), iconPng(xpm, scale));
+    const manifest = {
+        name: designs.applicationTitle,
+        short_name: designs.applicationTitle,
+        lang: "ru",
+        dir: "ltr",
+        id: "./",
+        start_url: "./",
+        scope: "./",
+        display: "standalone",
+        // The caption bar and the desktop behind the window.
+        theme_color: "#0a246a",
+        background_color: "#3a6ea5",
+        icons: Object.keys(iconScales).map((size) => ({ src: `icon-${size}.png`, sizes: `${size}x${size}`, type: "image/png" })),
+    };
+    writeFileSync(join(out, "skaldrun.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
 }
 
 function allFiles(folder) {
@@ -157,20 +191,18 @@ function epoch() {
 const { designs, nameCharacters } = await exportDesigns();
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
-writeFileSync(options.designs,
-    `// Written when the site is built, from the window designs; edit those.\nexport const Designs = ${JSON.stringify(designs)};\n`);
+writeFileSync(options.designs, designsModule(designs));
 subsetFonts(designs, nameCharacters);
-
-const modules = moduleOrder();
-writeFileSync(join(out, "skaldrun-page.js"), pageModule(modules));
-writeFileSync(join(out, "skaldrun-file.js"), fileScript(modules));
-for (const name of [loader, "skaldrun.wasm"])
-    copyFileSync(join(options.package, name), join(out, name));
-copyFileSync(join(source, "from-disk.js"), join(out, "from-disk.js"));
-copyFileSync(options.icon, join(out, basename(options.icon)));
-writeFileSync(join(out, "skaldrun.css"), fontFaces(designs) + "\n" + readFileSync(join(source, "skaldrun.css"), "utf8"));
+icons(designs);
+writeFileSync(join(out, "skaldrun.css"),
+    fontFaces(designs) + "\n" + readFileSync(join(source, "skaldrun.css"), "utf8") + "\n" + designStyles(designs));
 writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), "utf8")
-    .replace("@APPLICATION_TITLE@", designs.applicationTitle.replace(/[&<>]/g, (c) => `&#${c.charCodeAt(0)};`)));
+    .replace("@APPLICATION_TITLE@", escapeHtml(designs.applicationTitle))
+    .replace("@WINDOWS@", windowsMarkup(designs)));
+await pageScript();
+copyFileSync(join(options.package, "skaldrun.wasm"), join(out, "skaldrun.wasm"));
+engineScript();
+await writeServiceWorker(out);
 
 const date = epoch();
 for (const file of allFiles(out).reverse()) {

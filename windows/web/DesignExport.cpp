@@ -4,6 +4,7 @@
 // area). Built for WASI and run under node when the site is built, so the
 // page's figures and texts come from WindowDesigns and nowhere else. A field
 // added to the tables is one line here.
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -69,24 +70,34 @@ template <typename Range, typename Write> std::string array(const Range& items, 
     return json + "]";
 }
 
+// Each enumerator by its own name. The switches have no default, so that the
+// compiler names any enumerator that one of them leaves out.
 std::string name(Design::Weight weight)
 {
-    return quoted(weight == Design::Weight::Bold ? "Bold" : "Regular");
+    switch (weight) {
+    case Design::Weight::Regular: return quoted("Regular");
+    case Design::Weight::Bold: return quoted("Bold");
+    }
+    std::abort();
 }
 
 std::string name(Design::Charset charset)
 {
     switch (charset) {
+    case Design::Charset::Default: return quoted("Default");
     case Design::Charset::Russian: return quoted("Russian");
     case Design::Charset::Oem: return quoted("Oem");
-    case Design::Charset::Default: break;
     }
-    return quoted("Default");
+    std::abort();
 }
 
 std::string name(Design::Generic generic)
 {
-    return quoted(generic == Design::Generic::Serif ? "Serif" : "SansSerif");
+    switch (generic) {
+    case Design::Generic::SansSerif: return quoted("SansSerif");
+    case Design::Generic::Serif: return quoted("Serif");
+    }
+    std::abort();
 }
 
 std::string name(Design::Kind kind)
@@ -98,19 +109,27 @@ std::string name(Design::Kind kind)
     case Design::Kind::CheckBox: return quoted("CheckBox");
     case Design::Kind::Edit: return quoted("Edit");
     case Design::Kind::Label: return quoted("Label");
-    case Design::Kind::StaticText: break;
+    case Design::Kind::StaticText: return quoted("StaticText");
     }
-    return quoted("StaticText");
+    std::abort();
 }
 
 std::string name(Design::TextColour colour)
 {
-    return quoted(colour == Design::TextColour::Olive ? "Olive" : "WindowText");
+    switch (colour) {
+    case Design::TextColour::WindowText: return quoted("WindowText");
+    case Design::TextColour::Olive: return quoted("Olive");
+    }
+    std::abort();
 }
 
 std::string name(Design::Sizing sizing)
 {
-    return quoted(sizing == Design::Sizing::Resizable ? "Resizable" : "Fixed");
+    switch (sizing) {
+    case Design::Sizing::Fixed: return quoted("Fixed");
+    case Design::Sizing::Resizable: return quoted("Resizable");
+    }
+    std::abort();
 }
 
 // A radio button's race by the id the engine's JS module takes, or null.
@@ -153,6 +172,7 @@ std::string font(const Design::Font* font)
         .field("weight", name(font->weight))
         .field("charset", name(font->charset))
         .field("generic", name(font->generic))
+        .field("standIns", array(font->standIns, text))
         .json();
 }
 
@@ -207,6 +227,11 @@ std::string designs()
                 .field("side", number(Design::FrameSide))
                 .field("top", number(Design::FrameTop))
                 .field("bottom", number(Design::FrameBottom))
+                .json())
+        .field("titleBar",
+            Object()
+                .field("boxes", number(Design::TitleBarBoxes))
+                .field("padding", number(Design::TitleBarPadding))
                 .json())
         .field("windows", byName.json())
         .json();

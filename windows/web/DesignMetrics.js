@@ -1,208 +1,119 @@
-// The one place that turns the window designs' figures into the page's
-// terms: a design pixel is a CSS pixel under one scale for the whole page,
-// fonts are asked for by face and character height, outer window sizes keep
-// the frame they were measured with, and each control becomes the element
-// that behaves like it.
-import { Designs } from "./designs.js";
+// The windows as index.html holds them, written from the designs when the
+// site is built (DesignMarkup.mjs), and what makes them behave as the
+// desktop's do: each window finds its controls by their design names, the
+// dialogs open at their designed places beside the main window, kept inside
+// the screen, and a click beside the controls keeps the focus where it is.
+import { WindowPlaces } from "./designs.js";
+import { Margin, pageScale } from "./PageScale.js";
 
-const { frame } = Designs;
-const mainWindow = Designs.windows.form1;
-// Room left around the main window on a screen too narrow for it.
-const margin = 8;
-// What the frame's close box is called, as the platform's own frames call it.
-const closeBoxName = "Закрыть";
-
-const colours = { WindowText: "CanvasText", Olive: Designs.olive };
-
+const main = WindowPlaces.form1;
 let desktop;
-let idCount = 0;
+const shown = new Set();
 
-export function cssFont(font) {
-    const generic = font.generic === "Serif" ? "serif" : "sans-serif";
-    return `${font.weight === "Bold" ? 700 : 400} ${font.height}px "${font.face}", ${generic}`;
-}
-
-function place(element, rect) {
-    element.style.left = `${rect.left}px`;
-    element.style.top = `${rect.top}px`;
-    element.style.width = `${rect.width}px`;
-    element.style.height = `${rect.height}px`;
-}
-
-// The viewport's width, read while the page is still empty and again when
-// it changes, for reading it later would lay the page out each time.
-let viewportWidth;
-
-// The whole page at one scale: the design's pixels where the main window
-// fits, and as much as fits where it does not.
 function scale() {
-    return Math.min(1, (viewportWidth - 2 * margin) / mainWindow.outer.width);
+    return Number(getComputedStyle(desktop).zoom) || 1;
 }
 
-// The page's screen, on which every window stands at its designed position
-// relative to the main window, kept inside the viewport.
-export function Desktop() {
-    if (desktop === undefined) {
-        desktop = document.createElement("div");
-        desktop.className = "desktop";
-        desktop.style.setProperty("--frame-side", `${frame.side}px`);
-        desktop.style.setProperty("--frame-top", `${frame.top}px`);
-        desktop.style.setProperty("--frame-bottom", `${frame.bottom}px`);
-        viewportWidth = document.documentElement.clientWidth;
-        document.body.append(desktop);
-        addEventListener("resize", () => {
-            viewportWidth = document.documentElement.clientWidth;
-            placeWindows();
-        });
-        // A click beside the controls (on no window, a disabled one, a frame
-        // or a text) leaves the focus where it is, as on the desktop. The
-        // resizable window's own edge is where it is resized from.
-        desktop.addEventListener("mousedown", (event) => {
-            if (!event.target.closest("button, input, label") && !event.target.classList.contains("resizable"))
-                event.preventDefault();
-        });
-    }
-    return desktop;
+// Where CSS cannot divide lengths, the scale is worked out here.
+function fitScale() {
+    const { clientWidth, clientHeight } = document.documentElement;
+    document.documentElement.style.setProperty("--scale", String(pageScale(main, clientWidth, clientHeight)));
 }
 
-const placed = [];
-
-function placeWindows() {
-    const zoom = scale();
-    desktop.style.zoom = String(zoom);
-    const width = viewportWidth / zoom;
-    const left = Math.max(margin / zoom, (width - mainWindow.outer.width) / 2);
-    const top = margin / zoom;
-    for (const { element, design } of placed) {
-        const x = left + design.outer.left - mainWindow.outer.left;
-        const y = top + design.outer.top - mainWindow.outer.top;
-        element.style.left = `${Math.max(0, Math.min(x, width - design.outer.width))}px`;
-        element.style.top = `${Math.max(0, y)}px`;
-    }
-}
-
-function uniqueId(prefix) {
-    return `${prefix}-${++idCount}`;
-}
-
-// A caption bar as the ordinary frame draws it: the caption, and the close
-// box where the window has one. Returns the close box, or null.
-export function addCaptionBar(window, caption, withCloseBox) {
-    const bar = document.createElement("div");
-    bar.className = "caption-bar";
-    const title = document.createElement("span");
-    title.className = "caption";
-    title.id = uniqueId("caption");
-    title.textContent = caption;
-    bar.append(title);
-    window.setAttribute("aria-labelledby", title.id);
-    window.prepend(bar);
-    if (!withCloseBox)
-        return null;
-    const closeBox = document.createElement("button");
-    closeBox.type = "button";
-    closeBox.className = "close-box";
-    // Frames' buttons take no part in tabbing.
-    closeBox.tabIndex = -1;
-    closeBox.setAttribute("aria-label", closeBoxName);
-    bar.append(closeBox);
-    return closeBox;
-}
-
-function make(control, window) {
-    switch (control.kind) {
-    case "Button": {
-        const button = document.createElement("button");
-        button.type = "button";
-        button.textContent = control.caption;
-        return { placed: button, control: button };
-    }
-    case "GroupBox": {
-        const group = document.createElement("fieldset");
-        if (control.caption !== "") {
-            const legend = document.createElement("legend");
-            legend.textContent = control.caption;
-            group.append(legend);
+function setUpDesktop() {
+    desktop = document.querySelector(".desktop");
+    const cssScales = CSS.supports("zoom", "calc(1px / 1px)");
+    if (!cssScales)
+        fitScale();
+    addEventListener("resize", () => {
+        if (!cssScales)
+            fitScale();
+        shown.forEach(place);
+    });
+    // A click beside the controls (on no window, a disabled one, a frame or
+    // a text) leaves the focus where it is, as on the desktop. A text still
+    // takes the mouse, so that it can be selected and copied; the focus goes
+    // back where it was once the mouse lets go. The resizable window's own
+    // edge is where it is resized from.
+    desktop.addEventListener("mousedown", (event) => {
+        if (event.target.closest("button, input, label") || event.target.classList.contains("resizable"))
+            return;
+        if (!event.target.matches(".Label, .StaticText")) {
+            event.preventDefault();
+            return;
         }
-        return { placed: group, control: group };
-    }
-    case "RadioButton":
-    case "CheckBox": {
-        const label = document.createElement("label");
-        const input = document.createElement("input");
-        input.type = control.kind === "RadioButton" ? "radio" : "checkbox";
-        // The radio buttons of one container are one group, as on the desktop.
-        if (control.kind === "RadioButton")
-            input.name = `${window.name}.${control.parent ?? window.name}`;
-        label.append(input, control.caption);
-        return { placed: label, control: input };
-    }
-    case "Edit": {
-        const edit = document.createElement("input");
-        edit.type = "text";
-        edit.value = control.caption;
-        edit.autocomplete = "off";
-        edit.spellcheck = false;
-        return { placed: edit, control: edit };
-    }
-    case "Label":
-    case "StaticText": {
-        const text = document.createElement("div");
-        text.textContent = control.caption;
-        return { placed: text, control: text };
-    }
-    }
-    throw new Error(`no element for a control of kind ${control.kind}`);
+        const focused = document.activeElement;
+        addEventListener("mouseup", () => focused?.focus({ preventScroll: true }), { once: true });
+    });
 }
 
-// A window built from its design: the element (made by the caller, a
-// <section> or a <dialog>) placed and sized with its frame, in the design's
-// font, and every control made, placed, captioned and in the designed tab
-// order, which is the order of the page's elements.
+// A dialog at its designed place relative to the main window, or, where
+// those places don't fit the screen's width but there is room below the main
+// window, beneath it; either way inside the screen wherever it fits.
+function place(window) {
+    const zoom = scale();
+    const screen = { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight };
+    const mainBox = document.querySelector(`[data-design="form1"]`).getBoundingClientRect();
+    const desktopBox = desktop.getBoundingClientRect();
+    const design = WindowPlaces[window.element.dataset.design];
+    const width = window.element.offsetWidth * zoom;
+    const height = window.element.offsetHeight * zoom;
+    const designedLeft = Math.min(0, design.left - main.left) * zoom;
+    const designedRight = Math.max(main.width, design.left - main.left + design.width) * zoom;
+    let x = mainBox.left + (design.left - main.left) * zoom;
+    let y = mainBox.top + (design.top - main.top) * zoom;
+    const below = mainBox.bottom + Margin * zoom;
+    if (designedRight - designedLeft > screen.width && below + height <= screen.height) {
+        x = (screen.width - width) / 2;
+        y = below;
+    }
+    x = Math.max(0, Math.min(x, screen.width - width));
+    y = Math.max(0, Math.min(y, screen.height - height));
+    window.element.style.left = `${(x - desktopBox.left) / zoom}px`;
+    window.element.style.top = `${(y - desktopBox.top) / zoom}px`;
+}
+
+// Finds the controls of a window by their design names: a radio button or a
+// check box is its input, the rest their element.
 export class BuiltWindow {
     #controls = new Map();
 
-    constructor(element, design) {
-        this.element = element;
-        this.design = design;
-        element.classList.add("window", design.sizing === "Resizable" ? "resizable" : "fixed");
-        element.dataset.design = design.name;
-        element.style.font = cssFont(design.font);
-        element.style.width = `${design.outer.width}px`;
-        element.style.height = `${design.outer.height}px`;
-        this.closeBox = addCaptionBar(element, design.caption, element instanceof HTMLDialogElement);
-        const client = document.createElement("div");
-        client.className = "client";
-        element.append(client);
-
-        const containers = new Map();
-        for (const index of design.tabSequence) {
-            const control = design.controls[index];
-            const made = make(control, design);
-            made.placed.classList.add(control.kind);
-            made.placed.dataset.control = control.name;
-            place(made.placed, control.rect);
-            if (control.font !== null)
-                made.placed.style.font = cssFont(control.font);
-            made.placed.style.color = colours[control.colour];
-            if (control.accessibleName !== null)
-                made.control.setAttribute("aria-label", control.accessibleName);
-            (control.parent === null ? client : containers.get(control.parent)).append(made.placed);
-            containers.set(control.name, made.placed);
-            this.#controls.set(control.name, made.control);
-        }
+    constructor(name) {
+        if (desktop === undefined)
+            setUpDesktop();
+        this.element = desktop.querySelector(`[data-design="${name}"]`);
+        for (const element of this.element.querySelectorAll("[data-control]"))
+            this.#controls.set(element.dataset.control, element.matches("label") ? element.querySelector("input") : element);
+        this.closeBox = this.element.querySelector(".close-box");
         // The keyboard starts at the first control it reaches.
-        this.firstControl = client.querySelector("button, input");
-
-        Desktop().append(element);
-        placed.push({ element, design });
-        placeWindows();
+        this.firstControl = this.element.querySelector(".client button, .client input");
+        // As an edit box of the platform's selects its whole text when it
+        // takes the focus, so that one copy takes a name; a click or tap in a
+        // field that has the focus places the caret as usual.
+        for (const edit of this.element.querySelectorAll("input.Edit")) {
+            edit.addEventListener("focus", () => edit.select());
+            edit.addEventListener("mousedown", (event) => {
+                if (document.activeElement !== edit) {
+                    event.preventDefault();
+                    edit.focus();
+                }
+            });
+        }
     }
 
     control(name) {
         const control = this.#controls.get(name);
         if (control === undefined)
-            throw new Error(`${this.design.name} has no control ${name}`);
+            throw new Error(`${this.element.dataset.design} has no control ${name}`);
         return control;
+    }
+
+    // Shown or hidden, at its place on the screen.
+    placeOnScreen(visible) {
+        if (visible) {
+            shown.add(this);
+            place(this);
+        } else
+            shown.delete(this);
     }
 }

@@ -1,23 +1,39 @@
-// Start-up, in the design's order: the random source seeded from the clock,
-// the application titled, the main window made, then the About and Authors
-// dialogs, hidden, and the main window shown. Nothing is read or kept.
-import { Designs } from "./designs.js";
-import { NameGenerator } from "./skaldrun.js";
+// Start-up, in the design's order: the random source seeded (by the engine,
+// from the platform's random numbers), the main window made, then the About
+// and Authors dialogs, hidden, and the main window shown. The windows are
+// drawn already, from index.html; this gives them their behaviour once the
+// engine, which loads beside this script, is there. Nothing is read or kept.
+import { NameGenerator } from "skaldrun";
+
 import { ProgramWindows } from "./ProgramWindows.js";
 import { Tform1 } from "./Unit1.js";
 import { Taboutdialog } from "./Unit2.js";
 import { TAutors } from "./Unit3.js";
 
-// engine: where the engine comes from, as NameGenerator.create takes it.
+// What the page shows in place of its windows when the engine fails to load.
+function showLoadFailure(error) {
+    document.querySelector(".desktop").hidden = true;
+    document.querySelector("#load-failure").hidden = false;
+    console.warn(error);
+}
+
+// engine: where the engine comes from, as NameGenerator.create takes it, or
+// a promise of that.
 export async function RunProgram(engine = {}) {
-    const names = await NameGenerator.create(engine);
-    document.title = Designs.applicationTitle;
+    let names;
+    try {
+        names = await NameGenerator.create(await engine);
+    } catch (error) {
+        showLoadFailure(error);
+        return;
+    }
     ProgramWindows.form1 = new Tform1(names);
     ProgramWindows.aboutdialog = new Taboutdialog(ProgramWindows.form1);
     ProgramWindows.Autors = new TAutors(ProgramWindows.form1);
     ProgramWindows.form1.show();
-    // Then the fonts that only the hidden dialogs use, so that the page
-    // needs nothing more from the network once it is up; finding them
-    // takes longer than building the windows, so it waits its turn.
+    // Then the fonts that only the hidden dialogs use, so that they draw in
+    // them offline too, even where no service worker keeps the site; finding
+    // them takes longer than giving the windows their behaviour, so it waits
+    // its turn.
     setTimeout(() => document.fonts.forEach((font) => font.load().catch(() => {})));
 }

@@ -5,8 +5,8 @@ import { BuiltWindow } from "./DesignMetrics.js";
 export class SecondaryWindow extends BuiltWindow {
     #owner;
 
-    constructor(design, owner) {
-        super(document.createElement("dialog"), design);
+    constructor(name, owner) {
+        super(name);
         this.#owner = owner;
         this.closeBox.addEventListener("click", () => this.close());
     }
@@ -14,9 +14,12 @@ export class SecondaryWindow extends BuiltWindow {
     setVisible(visible) {
         if (visible) {
             this.element.show();
+            this.placeOnScreen(true);
             this.firstControl?.focus();
-        } else
+        } else {
             this.element.close();
+            this.placeOnScreen(false);
+        }
     }
 
     // Every way of closing comes here, so that the owner is enabled before

@@ -41,6 +41,8 @@ def main():
     options.layout_features = ["*"]
     # Copyright, licence and trademark notices stay with the font.
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 7, 13, 14]
+    # The fonts keep the dates they came with: neither the subsetter nor
+    # the save writes the time of the build into their head tables.
     options.recalc_timestamp = False
     # Hinting is most of the bytes, and only old Windows honours it; there
     # the real faces are installed anyway.
@@ -48,7 +50,7 @@ def main():
     # FontForge's own dates, which would only make the bytes differ.
     options.drop_tables += ["FFTM"]
     for job in json.load(sys.stdin):
-        font = TTFont(job["source"])
+        font = TTFont(job["source"], recalcTimestamp=False)
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=characters)
         subsetter.subset(font)

@@ -1,5 +1,5 @@
 // The main window, form1: a race, a nickname wish, and Generate.
-import { Designs } from "./designs.js";
+import { NoRaceWarning } from "./designs.js";
 import { BuiltWindow } from "./DesignMetrics.js";
 import { ShowMessage } from "./MessageBox.js";
 import { ProgramWindows } from "./ProgramWindows.js";
@@ -8,18 +8,14 @@ import { ProgramWindows } from "./ProgramWindows.js";
 // picks one, and nothing sets it back.
 let SelectedRace = null;
 
-// The race a radio button chooses, as the design gives it.
-function raceOf(button) {
-    return Designs.windows.form1.controls.find((control) => control.name === button).race;
-}
-
 export class Tform1 extends BuiltWindow {
     #names;
+    #announcer;
 
     constructor(names) {
-        super(document.createElement("section"), Designs.windows.form1);
-        this.element.hidden = true;
+        super("form1");
         this.#names = names;
+        this.#announcer = this.element.querySelector(".announcer");
         for (const name of ["Avtor", "About", "GroupBox1", "human", "nightelfes", "orcs", "undead", "nicc", "gen", "name"])
             this[name] = this.control(name);
 
@@ -30,33 +26,37 @@ export class Tform1 extends BuiltWindow {
         this.gen.addEventListener("click", () => this.genClick());
         this.Avtor.addEventListener("click", () => this.AvtorClick());
         this.About.addEventListener("click", () => this.AboutClick());
-        // The main window is made once per page: nothing is chosen yet.
+        // The main window is made once per page, and shown before its script
+        // runs: a race chosen by then is the one chosen.
         SelectedRace = null;
+        this.GroupBox1.querySelector("input:checked")?.dispatchEvent(new Event("change"));
     }
 
+    // Each radio button's value is the race it chooses, as the design gives it.
     humanClick() {
-        SelectedRace = raceOf("human");
+        SelectedRace = this.human.value;
     }
 
     nightelfesClick() {
-        SelectedRace = raceOf("nightelfes");
+        SelectedRace = this.nightelfes.value;
     }
 
     orcsClick() {
-        SelectedRace = raceOf("orcs");
+        SelectedRace = this.orcs.value;
     }
 
     undeadClick() {
-        SelectedRace = raceOf("undead");
+        SelectedRace = this.undead.value;
     }
 
     genClick() {
         const generated = this.#names.generate(SelectedRace, this.nicc.checked);
         if (generated === null) {
-            ShowMessage(Designs.warning);
+            ShowMessage(NoRaceWarning);
             return;
         }
         this.name.value = generated;
+        this.#announcer.textContent = generated;
     }
 
     AvtorClick() {
@@ -74,8 +74,10 @@ export class Tform1 extends BuiltWindow {
         this.element.inert = !enabled;
     }
 
+    // The window is on the screen from the start; showing it gives it the
+    // keyboard, unless the user has already put the focus somewhere.
     show() {
-        this.element.hidden = false;
-        this.firstControl?.focus();
+        if (document.activeElement === document.body)
+            this.firstControl?.focus();
     }
 }

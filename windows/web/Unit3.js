@@ -1,10 +1,9 @@
 // The Authors dialog, Autors.
-import { Designs } from "./designs.js";
 import { SecondaryWindow } from "./SecondaryWindow.js";
 
 export class TAutors extends SecondaryWindow {
     constructor(owner) {
-        super(Designs.windows.Autors, owner);
+        super("Autors", owner);
         this.BitBtn1 = this.control("BitBtn1");
         this.BitBtn1.addEventListener("click", () => this.BitBtn1Click());
     }

@@ -1,4 +1,30 @@
-// The page's module: the engine beside it, loaded as any program loads it.
+// The page's script. Over HTTP the engine comes from beside it and a service
+// worker keeps the site for offline use once the page is up. Opened from
+// disk, where no .wasm loads and no worker runs, the engine's bytes come in a
+// classic script of their own, skaldrun-engine.js.
 import { RunProgram } from "./Program.js";
 
-RunProgram();
+function engineFromDisk() {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement("script");
+        script.src = "skaldrun-engine.js";
+        script.addEventListener("load", () => resolve(Uint8Array.from(atob(script.engine), (c) => c.charCodeAt(0))));
+        script.addEventListener("error", () => reject(new Error("Skaldrun: skaldrun-engine.js did not load")));
+        document.head.append(script);
+    });
+}
+
+function keepForOffline() {
+    if (document.readyState === "complete")
+        navigator.serviceWorker.register("skaldrun-worker.js").catch((error) => console.warn(error));
+    else
+        addEventListener("load", keepForOffline, { once: true });
+}
+
+if (location.protocol === "file:")
+    RunProgram(engineFromDisk().then((module) => ({ module })));
+else {
+    RunProgram();
+    if ("serviceWorker" in navigator)
+        keepForOffline();
+}

@@ -1,0 +1,109 @@
+// The npm package as a web developer meets it: installed from its tarball
+// into a project of their own, bundled for the browser by esbuild as it
+// stands, the bundle run in headless Chromium, and the declarations checked
+// by TypeScript in its strictest mode against code that uses them as the page
+// does, with the DOM's library and without it.
+// Usage: node --test BundleTest.mjs, with SKALDRUN_PACKAGE set to the .tgz.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { build } from "esbuild";
+
+import { launch, serve } from "./Browser.mjs";
+
+const tsc = fileURLToPath(new URL("../../node_modules/typescript/bin/tsc", import.meta.url));
+const seededNames = readFileSync(fileURLToPath(new URL("../cli/seeded-names.txt", import.meta.url)), "utf8");
+let project;
+
+before(() => {
+    project = mkdtempSync(join(tmpdir(), "skaldrun-bundle-"));
+    const packageDir = join(project, "node_modules", "skaldrun");
+    mkdirSync(packageDir, { recursive: true });
+    execFileSync("tar", ["-xzf", process.env.SKALDRUN_PACKAGE, "-C", packageDir, "--strip-components=1"]);
+    writeFileSync(join(project, "package.json"), JSON.stringify({ name: "names-page", private: true, type: "module" }));
+});
+
+after(() => rmSync(project, { recursive: true, force: true }));
+
+// The names seeded-names.txt pins for one line of skaldrun-names' arguments.
+function pinned(argumentLine) {
+    const block = seededNames.split("\n\n").find((each) => each.startsWith(`${argumentLine}\n`));
+    return block.trim().split("\n").slice(1);
+}
+
+test("bundled by esbuild for the browser as it stands, the package gives its names in a page", async () => {
+    writeFileSync(join(project, "main.js"), `import { NameGenerator } from "skaldrun";
+
+const seeded = await NameGenerator.create({ seed: 42 });
+// Made all at once without a seed, each generator has one of its own.
+const unseeded = await Promise.all(Array.from({ length: 50 }, () => NameGenerator.create()));
+window.names = {
+    seeded: Array.from({ length: 5 }, () => seeded.generate("horde", true)),
+    distinct: new Set(unseeded.map((names) => Array.from({ length: 10 }, () => names.generate("alliance", true)).join())).size,
+};
+`);
+    const dist = join(project, "dist");
+    await build({ entryPoints: [join(project, "main.js")], bundle: true, platform: "browser", format: "esm", outdir: dist, logLevel: "error" });
+    // The engine goes beside the bundle, where the package looks for it.
+    copyFileSync(createRequire(join(project, "main.js")).resolve("skaldrun/skaldrun.wasm"), join(dist, "skaldrun.wasm"));
+    writeFileSync(join(dist, "index.html"), '<!doctype html>\n<script type="module" src="main.js"></script>\n');
+    assert.doesNotMatch(readFileSync(join(dist, "main.js"), "utf8"), /node:/, "nothing of node's is in the bundle");
+
+    const server = await serve(dist);
+    const browser = await launch();
+    try {
+        const page = await browser.newPage();
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(error.message));
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        const names = await (await page.waitForFunction(() => window.names)).jsonValue();
+        assert.deepEqual(errors, []);
+        assert.deepEqual(names, { seeded: pinned("--race horde --nickname --count 5 --seed 42"), distinct: 50 });
+    } finally {
+        await browser.close();
+        server.close();
+    }
+});
+
+test("tsc --strict takes the declarations as the page uses them, with any library", () => {
+    // What the page does, which needs nothing of the DOM's.
+    writeFileSync(join(project, "uses.ts"), `import { NameGenerator, type Race, type RaceId } from "skaldrun";
+
+const names = await NameGenerator.create({ seed: 42 });
+let selected: RaceId | null = null;
+const warned: string | null = names.generate(selected, true);
+selected = "night-elves";
+const maybe: string | null = names.generate(selected, false);
+const sure: string = names.generate("horde", true);
+const byCaption: string = names.generate("Ночные эльфы");
+const none: null = names.generate(null);
+const races: readonly Race[] = names.races;
+const fromBytes: NameGenerator = await NameGenerator.create({ module: new Uint8Array(0), seed: 1 });
+const fromPath = await NameGenerator.create({ module: "skaldrun.wasm" });
+export { byCaption, fromBytes, fromPath, maybe, none, races, sure, warned };
+`);
+    // What a page may hand over besides, from the DOM's library.
+    writeFileSync(join(project, "with-dom.ts"), `import { NameGenerator } from "skaldrun";
+
+const fromUrl = await NameGenerator.create({ module: new URL("skaldrun.wasm", document.baseURI) });
+const compiled = await WebAssembly.compileStreaming(fetch("skaldrun.wasm"));
+const fromModule = await NameGenerator.create({ module: compiled });
+export { fromModule, fromUrl };
+`);
+    const check = (libraries, files) => {
+        try {
+            execFileSync(process.execPath, [tsc, "--strict", "--noEmit", "--target", "es2022", "--module", "nodenext",
+                "--moduleResolution", "nodenext", "--lib", libraries, "--types", "", ...files], { cwd: project, encoding: "utf8" });
+        } catch (error) {
+            assert.fail(`tsc with --lib ${libraries}:\n${error.stdout}${error.stderr}`);
+        }
+    };
+    check("es2022", ["uses.ts"]);
+    check("es2022,dom", ["uses.ts", "with-dom.ts"]);
+});
