@@ -3,8 +3,8 @@
 //
 // Threads: a SeededGenerator is an ordinary value. Separate generators may be
 // used from separate threads at once; one generator used from several threads
-// needs a lock of the caller's. RaceNames() and RaceNamed() may be called from
-// any thread.
+// needs a lock of the caller's. RaceNames(), RaceNamed() and books, which
+// never change once made, may be used from any thread.
 #pragma once
 
 #if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
@@ -12,6 +12,7 @@
 #endif
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,72 @@ std::span<const RaceName> RaceNames();
 // the text names none.
 RaceCode RaceNamed(std::string_view idOrCaption);
 
+// The engine's own form of a recipe: private to it.
+struct NameRecipe;
+struct RecipeStore;
+
+// What is wrong with a recipe file, and where, as a compiler tells it.
+struct RecipeError {
+    std::string file;  // the name the text was read under
+    int line = 0;  // from 1
+    int column = 0;  // from 1, in characters
+    std::string message;  // UTF-8, in Russian: what is wrong and what to change
+
+    // "file:line:column: message", one line.
+    std::string describe() const;
+};
+
+// A race of a recipe book: the id that --race takes, the caption a window
+// shows, and the recipe its names follow. Books make them; one stays valid as
+// long as a copy of its book lives.
+class Race {
+public:
+    constexpr Race(std::string_view id, std::string_view caption, const NameRecipe& recipe)
+        : id_(id)
+        , caption_(caption)
+        , recipe_(&recipe)
+    {
+    }
+    constexpr std::string_view id() const { return id_; }
+    constexpr std::string_view caption() const { return caption_; }  // UTF-8
+    constexpr const NameRecipe& recipe() const { return *recipe_; }
+
+private:
+    std::string_view id_;
+    std::string_view caption_;
+    const NameRecipe* recipe_;
+};
+
+// Races with their recipes: the four built into the engine, or those of a
+// recipe file, a text that anyone can write (TOML, described in the
+// documentation under docs/recipes.md).
+class RecipeBook {
+public:
+    // Alliance, Night Elves, Horde and Undead, in the order of RaceNames().
+    static const RecipeBook& BuiltIn();
+
+    // The book a recipe file's text describes; `fileName` is what an error
+    // names. A refused text gives a book without races, whose error() says
+    // where and why. Nothing of it is kept: the book holds copies.
+    RecipeBook(std::string_view text, std::string_view fileName);
+
+    // Whether the text was read; a refused one has an error().
+    explicit operator bool() const { return error_ == nullptr; }
+    const RecipeError* error() const { return error_.get(); }
+
+    std::span<const Race> races() const { return races_; }
+    // The race an id or a caption names, in any letter case; nullptr when the
+    // text names none.
+    const Race* race(std::string_view idOrCaption) const;
+
+private:
+    explicit RecipeBook(std::span<const Race> builtIn);
+
+    std::shared_ptr<const RecipeStore> store_;  // what races_ points into; none for the built-ins
+    std::span<const Race> races_;
+    std::shared_ptr<const RecipeError> error_;
+};
+
 // Names from a source of their own: two generators of the same seed give the
 // same names for the same calls.
 class SeededGenerator {
@@ -49,6 +116,10 @@ public:
     // passes the same string allocates nothing once the string has grown.
     // False for RaceCode::None, which makes no draw and leaves `name` as it was.
     bool generate(RaceCode race, bool nicknameWanted, std::string& name);
+
+    // A name of a book's race, in the same two forms; a race always has one.
+    std::string generate(const Race& race, bool nicknameWanted);
+    void generate(const Race& race, bool nicknameWanted, std::string& name);
 
 private:
     SeededGenerator(std::uint64_t state, std::uint64_t increment);
