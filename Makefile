@@ -13,7 +13,8 @@ WEB ?= ON
 JOBS ?= $(shell nproc)
 
 # Build: compiler, CMake, Qt 6 Widgets and its Russian texts, GoogleTest,
-# Google Benchmark.
+# Google Benchmark, toml++ for recipe files, and libFuzzer for clang to fuzz
+# their loader.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
 # the end-to-end tests, the accessibility bus and its Python client, the
@@ -27,6 +28,7 @@ JOBS ?= $(shell nproc)
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
 PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
+	libtomlplusplus-dev libclang-rt-14-dev \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi \
 	desktop-file-utils appstream dpkg-dev file pkgconf man-db \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \

@@ -4,6 +4,8 @@
 #define TOML_EXCEPTIONS 0
 #define TOML_ENABLE_FORMATTERS 0
 #define TOML_ENABLE_WINDOWS_COMPAT 0
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <toml++/toml.h>
@@ -88,6 +90,16 @@ std::string quoted(std::string_view text)
     for (char c : text)
         shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
     return shown + "»";
+}
+
+// The parser's own words, kept on one line as well.
+std::string oneLine(std::string_view text)
+{
+    std::string line(text);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return line;
 }
 
 // What a value is, as in "должно быть строкой, а не …".
@@ -184,40 +196,51 @@ private:
     {
         RaceDraft race;
         race.at = placeOf(table);
-        const toml::node* id = nullptr;
-        const toml::node* caption = nullptr;
-        const toml::node* slots = nullptr;
-        const toml::node* nicknames = nullptr;
-        for (auto&& [key, value] : table) {
-            const std::string_view name = key.str();
-            const toml::node** known = name == "id" ? &id
-                : name == "caption"                 ? &caption
-                : name == "slots"                   ? &slots
-                : name == "nicknames"               ? &nicknames
-                                                    : nullptr;
-            if (known != nullptr)
-                *known = &value;
-            else
-                refuse(placeOf(key.source()),
-                    "неизвестный ключ " + quoted(name)
-                        + ": у расы бывают только ключи id, caption, slots и nicknames");
-        }
-        if (id == nullptr)
-            refuse(race.at, "у расы нет ключа «id»: добавьте его, например id = \"dwarves\"");
-        else
+        const auto [allKnown, values]
+            = readKeys(table, std::array<std::string_view, 4>{"id", "caption", "slots", "nicknames"}, "расы");
+        const auto [id, caption, slots, nicknames] = values;
+        if (id != nullptr)
             readId(*id, race);
-        if (caption == nullptr)
-            refuse(race.at, "у расы нет ключа «caption»: добавьте его, например caption = \"Гномы\"");
-        else
+        else if (allKnown)
+            refuse(race.at, "у расы нет ключа «id»: добавьте его, например id = \"dwarves\"");
+        if (caption != nullptr)
             readCaption(*caption, race);
-        if (slots == nullptr)
+        else if (allKnown)
+            refuse(race.at, "у расы нет ключа «caption»: добавьте его, например caption = \"Гномы\"");
+        if (slots != nullptr)
+            readSlots(*slots, race);
+        else if (allKnown)
             refuse(race.at,
                 "у расы нет ключа «slots»: добавьте его, например slots = [[\"Бор\", \"Гим\"], [\"ин\"]]");
-        else
-            readSlots(*slots, race);
         if (nicknames != nullptr)
             readNicknames(*nicknames, race);
         return race;
+    }
+
+    // The value of each of a table's keys named in `names`, nullptr for one
+    // that is missing. Any other key is refused as unknown; then a missing
+    // one goes untold, as the unknown key is most likely it misspelt.
+    template <std::size_t N>
+    std::pair<bool, std::array<const toml::node*, N>> readKeys(
+        const toml::table& table, const std::array<std::string_view, N>& names, std::string_view owner)
+    {
+        std::array<const toml::node*, N> values{};
+        bool allKnown = true;
+        for (auto&& [key, value] : table) {
+            const auto known = std::find(names.begin(), names.end(), key.str());
+            if (known != names.end()) {
+                values[static_cast<std::size_t>(known - names.begin())] = &value;
+                continue;
+            }
+            allKnown = false;
+            std::string listed;
+            for (std::size_t i = 0; i < N; ++i)
+                listed += (i == 0 ? "" : i + 1 == N ? " и " : ", ") + std::string(names[i]);
+            refuse(placeOf(key.source()),
+                "неизвестный ключ " + quoted(key.str()) + ": у " + std::string(owner)
+                    + " бывают только ключи " + listed);
+        }
+        return {allKnown, values};
     }
 
     void readId(const toml::node& node, RaceDraft& race)
@@ -330,23 +353,19 @@ private:
                     + kindOf(node));
             return entry;
         }
-        bool hasText = false;
-        for (auto&& [key, value] : *table) {
-            if (key.str() == "text") {
-                hasText = true;
-                readText(value, "значение «text» должно быть строкой", entry.text);
-            } else if (key.str() == "female") {
-                if (const auto* female = value.as_boolean())
-                    entry.female = female->get();
-                else
-                    refuse(value, "значение «female» должно быть true или false, а не " + kindOf(value));
-            } else {
-                refuse(placeOf(key.source()),
-                    "неизвестный ключ " + quoted(key.str()) + ": у записи бывают только ключи text и female");
-            }
-        }
-        if (!hasText)
+        const auto [allKnown, values]
+            = readKeys(*table, std::array<std::string_view, 2>{"text", "female"}, "записи");
+        const auto [text, female] = values;
+        if (text != nullptr)
+            readText(*text, "значение «text» должно быть строкой", entry.text);
+        else if (allKnown)
             refuse(node, "у записи нет ключа «text»: напишите, например, { text = \"на\", female = true }");
+        if (female != nullptr) {
+            if (const auto* mark = female->as_boolean())
+                entry.female = mark->get();
+            else
+                refuse(*female, "значение «female» должно быть true или false, а не " + kindOf(*female));
+        }
         return entry;
     }
 
@@ -366,26 +385,17 @@ private:
             return;
         }
         race.nicknameRule = NicknameRule::Gendered;
-        const toml::node* male = nullptr;
-        const toml::node* female = nullptr;
-        for (auto&& [key, value] : *table) {
-            if (key.str() == "male")
-                male = &value;
-            else if (key.str() == "female")
-                female = &value;
-            else
-                refuse(placeOf(key.source()),
-                    "неизвестный ключ " + quoted(key.str())
-                        + ": у прозвищ по роду бывают только ключи male и female");
-        }
-        if (male == nullptr)
-            refuse(node, "у прозвищ нет ключа «male»: по роду прозвища задают оба списка, male и female");
-        else
+        const auto [allKnown, values]
+            = readKeys(*table, std::array<std::string_view, 2>{"male", "female"}, "прозвищ по роду");
+        const auto [male, female] = values;
+        if (male != nullptr)
             race.nicknames = readNicknameList(*male, "male");
-        if (female == nullptr)
-            refuse(node, "у прозвищ нет ключа «female»: по роду прозвища задают оба списка, male и female");
-        else
+        else if (allKnown)
+            refuse(node, "у прозвищ нет ключа «male»: по роду прозвища задают оба списка, male и female");
+        if (female != nullptr)
             race.femaleNicknames = readNicknameList(*female, "female");
+        else if (allKnown)
+            refuse(node, "у прозвищ нет ключа «female»: по роду прозвища задают оба списка, male и female");
     }
 
     std::vector<std::string_view> readNicknameList(const toml::node& node, std::string_view key)
@@ -474,11 +484,11 @@ private:
                 if (!a.id.empty() && a.id == b.id)
                     refuse(book[later].idAt,
                         "id " + quoted(book[later].id) + " уже есть у расы в строке " + where
-                            + ": дайте этой другой");
+                            + ": дайте этой расе другой");
                 if (!a.caption.empty() && a.caption == b.caption)
                     refuse(book[later].captionAt,
                         "название " + quoted(book[later].caption) + " уже есть у расы в строке " + where
-                            + " (строчные и заглавные буквы не различаются): дайте этой другое");
+                            + " (строчные и заглавные буквы не различаются): дайте этой расе другое");
                 if (!a.id.empty() && a.id == b.caption)
                     refuse(book[later].idAt,
                         "id " + quoted(book[later].id) + " уже служит названием расы в строке " + where
@@ -572,8 +582,7 @@ LoadedRecipes LoadRecipes(std::string_view text, std::string_view fileName)
             std::snprintf(
                 byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[start])));
             return refused(placeOfByte(text, start),
-                std::string("файл не в кодировке UTF-8: байт ") + byte
-                    + " не начинает знака; сохраните файл в UTF-8");
+                std::string("файл не в кодировке UTF-8 (байт ") + byte + "): сохраните его в UTF-8");
         }
     }
 
@@ -581,7 +590,7 @@ LoadedRecipes LoadRecipes(std::string_view text, std::string_view fileName)
     if (!parsed) {
         const toml::parse_error& error = parsed.error();
         return refused(placeOf(error.source()),
-            "это не TOML, исправьте запись здесь (" + std::string(error.description()) + ")");
+            "это не TOML, исправьте запись здесь (" + oneLine(error.description()) + ")");
     }
 
     Reader reader;
