@@ -35,11 +35,16 @@ struct Option {
     Apply apply;
 };
 
+// Which race it names depends on the book, which --recipes may give later.
 std::optional<std::string> setRace(NamesRequest& request, std::string_view value)
 {
-    request.race = skaldrun::RaceNamed(value);
-    if (request.race == skaldrun::RaceCode::None)
-        return "неизвестная раса " + quoted(value) + ": укажите alliance, night-elves, horde или undead";
+    request.race = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> setRecipes(NamesRequest& request, std::string_view value)
+{
+    request.recipes = value;
     return std::nullopt;
 }
 
@@ -78,6 +83,8 @@ constexpr Option options[] = {
     {"nickname", false, Action::PrintNames, setNickname},
     {"count", true, Action::PrintNames, setCount},
     {"seed", true, Action::PrintNames, setSeed},
+    {"recipes", true, Action::PrintNames, setRecipes},
+    {"list-races", false, Action::ListRaces, nothing},
     {"help", false, Action::PrintHelp, nothing},
     {"version", false, Action::PrintVersion, nothing},
 };
@@ -131,11 +138,25 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments)
             return refusal("параметру " + quoted(name) + " нужно значение");
         if (std::optional<std::string> problem = option->apply(parsed.request, value))
             return refusal(std::move(*problem));
-        // --help and --version answer whatever else was asked; the first of them wins.
+        // --list-races, --help and --version answer whatever else was asked; the first of them wins.
         if (option->action != Action::PrintNames && parsed.action == Action::PrintNames)
             parsed.action = option->action;
     }
-    if (parsed.action == Action::PrintNames && parsed.request.race == skaldrun::RaceCode::None)
+    if (parsed.action == Action::PrintNames && parsed.request.race.empty())
         return refusal("Укажите рассу!");
     return parsed;
+}
+
+std::string UnknownRaceProblem(std::string_view race, const skaldrun::RecipeBook& book)
+{
+    std::string ids;
+    const auto races = book.races();
+    for (std::size_t i = 0; i < races.size(); ++i)
+        ids += std::string(i == 0 ? "" : i + 1 == races.size() ? " или " : ", ") + std::string(races[i].id());
+    return "неизвестная раса " + quoted(race) + ": укажите " + ids;
+}
+
+std::string UnreadableRecipesProblem(std::string_view path, std::string_view reason)
+{
+    return "не удалось прочитать файл рецептов " + quoted(path) + ": " + std::string(reason);
 }

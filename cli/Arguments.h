@@ -11,13 +11,14 @@
 #include <string_view>
 
 struct NamesRequest {
-    skaldrun::RaceCode race = skaldrun::RaceCode::None;
+    std::string_view race;  // an id or a caption of the book's races
+    std::optional<std::string_view> recipes;  // none: the built-in races
     bool nicknameWanted = false;
     std::uint64_t count = 1;
     std::optional<std::uint32_t> seed;  // none: from the clock
 };
 
-enum class Action { PrintNames, PrintHelp, PrintVersion, Refuse };
+enum class Action { PrintNames, ListRaces, PrintHelp, PrintVersion, Refuse };
 
 struct ParsedArguments {
     Action action = Action::PrintNames;
@@ -27,3 +28,8 @@ struct ParsedArguments {
 
 // The arguments after the program's name, as UTF-8.
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
+
+// What to say of a --race that names none of the book's races.
+std::string UnknownRaceProblem(std::string_view race, const skaldrun::RecipeBook& book);
+// What to say of a --recipes file that cannot be read, and why.
+std::string UnreadableRecipesProblem(std::string_view path, std::string_view reason);

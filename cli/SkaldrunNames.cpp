@@ -1,5 +1,9 @@
 #include "SkaldrunNames.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "Arguments.h"
@@ -13,23 +17,33 @@ namespace {
 
 constexpr std::string_view help
     = R"(Использование: skaldrun-names --race РАСА [--nickname] [--count N] [--seed S]
+                              [--recipes ФАЙЛ]
+          или: skaldrun-names --list-races [--recipes ФАЙЛ]
 Придумывает имена фэнтезийных героев и печатает их по одному в строке.
 
   --race РАСА    раса героев: alliance (Альянс), night-elves (Ночные эльфы),
                  horde (Орда) или undead (Нежить); годится и русское
-                 название, в любом регистре
+                 название, в любом регистре; с --recipes — id или
+                 название расы из файла
   --nickname     добавить к каждому имени прозвище
   --count N      сколько имён напечатать, от 1 до 18446744073709551615
                  (по умолчанию 1)
   --seed S       начальное значение генератора, от 0 до 4294967295: с одним
                  и тем же значением имена повторяются на любой системе;
                  без него имена зависят от часов
+  --recipes ФАЙЛ
+                 взять расы из файла рецептов вместо встроенных: тогда
+                 --race и --list-races знают только расы этого файла
+  --list-races   напечатать расы, по одной в строке: id и название
+                 через табуляцию
   --help         показать эту справку и выйти
   --version      показать версию и выйти
 
 Значение параметра можно писать и через «=»: --count=5.
+Файл рецептов — это текст TOML в UTF-8, где каждая раса описана под
+заголовком [[race]]; формат описан в документации, в docs/recipes.md.
 Код выхода: 0 — имена напечатаны, 1 — их не удалось записать,
-2 — неверные параметры.
+2 — неверные параметры или файл рецептов.
 )";
 
 // Whole lines at a time, so that a huge count streams in constant memory.
@@ -53,14 +67,16 @@ int written(Written result)
     return WriteFailed;
 }
 
-int printNames(const NamesRequest& request)
+int printNames(const NamesRequest& request, const skaldrun::Race& race)
 {
     skaldrun::SeededGenerator names
         = request.seed ? skaldrun::SeededGenerator(*request.seed) : skaldrun::SeededGenerator::FromClock();
     std::string block;
     block.reserve(OutputBlock + 256);
+    std::string name;
     for (std::uint64_t left = request.count; left > 0; --left) {
-        block += *names.generate(request.race, request.nicknameWanted);
+        names.generate(race, request.nicknameWanted, name);
+        block += name;
         block += '\n';
         if (block.size() >= OutputBlock) {
             if (const Written result = WriteOutput(block); result != Written::All)
@@ -71,16 +87,77 @@ int printNames(const NamesRequest& request)
     return written(WriteOutput(block));
 }
 
+int listRaces(const skaldrun::RecipeBook& book)
+{
+    std::string lines;
+    for (const skaldrun::Race& race : book.races()) {
+        lines += race.id();
+        lines += '\t';
+        lines += race.caption();
+        lines += '\n';
+    }
+    return written(WriteOutput(lines));
+}
+
+std::string readFailure(int error)
+{
+    switch (error) {
+    case ENOENT: return "такого файла нет";
+    case EACCES: return "нет права его читать";
+    case EISDIR: return "это папка, а не файл";
+    default: return std::strerror(error);
+    }
+}
+
+// The book of the file --recipes names, into `book`; what is wrong instead
+// when the file cannot be read or is refused.
+std::optional<std::string> readRecipes(std::string_view path, std::optional<skaldrun::RecipeBook>& book)
+{
+    std::FILE* file = OpenForReading(path);
+    if (file == nullptr)
+        return UnreadableRecipesProblem(path, readFailure(errno));
+    // A byte past the limit is enough for the book to tell the file too big.
+    std::string text;
+    char chunk[64 * 1024];
+    while (text.size() <= skaldrun::RecipeBook::MaxFileBytes) {
+        const std::size_t read = std::fread(chunk, 1, sizeof chunk, file);
+        text.append(chunk, read);
+        if (read < sizeof chunk)
+            break;
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed)
+        return UnreadableRecipesProblem(path, readFailure(error));
+    book.emplace(text, path);
+    if (!*book)
+        return book->error()->describe();
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunNames(std::span<const std::string_view> arguments)
 {
     const ParsedArguments parsed = ParseArguments(arguments);
     switch (parsed.action) {
-    case Action::PrintNames: return printNames(parsed.request);
+    case Action::PrintNames:
+    case Action::ListRaces: break;
     case Action::PrintHelp: return written(WriteOutput(help));
     case Action::PrintVersion: return written(WriteOutput("skaldrun-names " SKALDRUN_VERSION "\n"));
-    case Action::Refuse: break;
+    case Action::Refuse: return refuse(parsed.problem);
     }
-    return refuse(parsed.problem);
+
+    std::optional<skaldrun::RecipeBook> loaded;
+    if (parsed.request.recipes)
+        if (const std::optional<std::string> problem = readRecipes(*parsed.request.recipes, loaded))
+            return refuse(*problem);
+    const skaldrun::RecipeBook& book = loaded ? *loaded : skaldrun::RecipeBook::BuiltIn();
+    if (parsed.action == Action::ListRaces)
+        return listRaces(book);
+    const skaldrun::Race* race = book.race(parsed.request.race);
+    if (race == nullptr)
+        return refuse(UnknownRaceProblem(parsed.request.race, book));
+    return printNames(parsed.request, *race);
 }

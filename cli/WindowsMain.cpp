@@ -97,6 +97,11 @@ std::string WriteFailure()
     return described;
 }
 
+std::FILE* OpenForReading(std::string_view utf8Path)
+{
+    return _wfopen(utf16(utf8Path).c_str(), L"rb");
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<std::string> converted;

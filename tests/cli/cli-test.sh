@@ -2,11 +2,12 @@
 # cli-test.sh SKALDRUN-NAMES [WINE_STATE_FILE]: runs skaldrun-names as a user
 # runs it from a shell and checks what it prints and how it exits: the names
 # pinned in seeded-names.txt byte for byte, the other spellings of the same
-# request, refused input, --help and --version, a reader that goes away, a
-# full disk. With a Wine session's state file, runs skaldrun-names.exe under
-# Wine against the same expectations.
+# request, the races of recipe files and the names book-names.txt pins for
+# them, refused input and refused files, --help and --version, a reader that
+# goes away, a full disk. With a Wine session's state file, runs
+# skaldrun-names.exe under Wine against the same expectations.
 set -uo pipefail
-here=$(dirname "$0")
+here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 run=("$program")
 if [[ $# -ge 2 ]]; then
@@ -50,18 +51,24 @@ expect_names() {
 $(diff "$expected" "$work/out" | head -5)"
 }
 
-# The pinned names: each block is the arguments, then the lines they print.
+# check_pinned FILE [ARGUMENTS...]: each block of FILE is arguments, then the
+# lines they print; runs the program with ARGUMENTS before each block's.
 block=0
-while IFS= read -r arguments; do
-    block=$((block + 1))
-    : >"$work/expected-$block"
-    while IFS= read -r line && [[ -n $line ]]; do
-        printf '%s\n' "$line" >>"$work/expected-$block"
-    done
-    read -ra words <<<"$arguments"
-    expect_names "$work/expected-$block" "${words[@]}"
-    printf '%s\n' "$arguments" >"$work/arguments-$block"
-done <"$here/seeded-names.txt"
+check_pinned() {
+    local file=$1 arguments line
+    shift
+    while IFS= read -r arguments; do
+        block=$((block + 1))
+        : >"$work/expected-$block"
+        while IFS= read -r line && [[ -n $line ]]; do
+            printf '%s\n' "$line" >>"$work/expected-$block"
+        done
+        read -ra words <<<"$arguments"
+        expect_names "$work/expected-$block" "$@" "${words[@]}"
+        printf '%s\n' "${*:+$* }$arguments" >"$work/arguments-$block"
+    done <"$file"
+}
+check_pinned "$here/seeded-names.txt"
 [[ $block -gt 0 ]] || fail "no pinned names read"
 
 # The same request spelled in every way it may be.
@@ -77,6 +84,26 @@ expect_names "$elves" --race='НОЧНЫЕ ЭЛЬФЫ' --count 10 --seed 2007
 head -n 1 "$horde" >"$work/first"
 expect_names "$work/first" --race horde --nickname --seed 42
 expect_names "$work/first" --race horde --nickname --seed 42 --count 1
+
+# Recipe files, named from the top of the sources: the built-in races read
+# from their own file give the same names, and a book's are pinned too.
+cd "$here/../.."
+check_pinned "$here/seeded-names.txt" --recipes generation/races.toml
+check_pinned "$here/book-names.txt"
+printf 'alliance\tАльянс\nnight-elves\tНочные эльфы\nhorde\tОрда\nundead\tНежить\n' >"$work/built-in-races"
+expect_names "$work/built-in-races" --list-races
+expect_names "$work/built-in-races" --list-races --recipes generation/races.toml
+printf 'trolls\tТролли\nspirits\tДухи леса\n' >"$work/two-peoples"
+expect_names "$work/two-peoples" --recipes tests/cli/two-peoples.toml --list-races
+expect_names "$work/two-peoples" --list-races --race nobody --recipes=tests/cli/two-peoples.toml
+trolls=$work/expected-$(block_of '--recipes tests/cli/two-peoples.toml --race trolls --nickname --count 5 --seed 1')
+expect_names "$trolls" --race ТРОЛЛИ --seed=1 --recipes tests/cli/two-peoples.toml --count 5 --nickname
+# A path of Cyrillic letters and spaces opens, though Windows hands it over in UTF-16.
+mkdir "$work/Рецепты"
+cp docs/examples/dwarves.toml "$work/Рецепты/Гномы Железных холмов.toml"
+dwarves=$work/expected-$(block_of '--recipes docs/examples/dwarves.toml --race dwarves --nickname --count 8 --seed 7')
+expect_names "$dwarves" --recipes "$work/Рецепты/Гномы Железных холмов.toml" --race dwarves --nickname --count 8 \
+    --seed 7
 
 # Without a seed the clock decides: a full set of lines, different each run.
 names --race undead --nickname --count 50
@@ -117,6 +144,26 @@ refused=(
     '--race horde extra'                            'лишний аргумент «extra»'
     '--race horde -- --count'                       'лишний аргумент «--count»'
     '--race horde -'                                'лишний аргумент «-»'
+    '--recipes tests/cli/two-peoples.toml --race horde'  'неизвестная раса «horde»: укажите trolls или spirits'
+    '--recipes docs/examples/dwarves.toml'          'Укажите рассу!'
+    '--race dwarves --recipes'                      'параметру «--recipes» нужно значение'
+    "--race dwarves --recipes $work/none.toml"      "не удалось прочитать файл рецептов «$work/none.toml»: такого файла нет"
+)
+# Refused files: the file, the line and the column, and what to change.
+printf '[[race]]\nid = "dwarves"\ncaption = "Гномы"\nslots = [["Бор"], ["ин", ""]\n' >"$work/open.toml"
+printf '[[race]]\nid = "Dwarves"\ncaption = "Гномы"\nslots = [["Бор"]]\n' >"$work/capital.toml"
+printf '[[race]]\nid = "dwarves"\ncaption = "Гномы"\nslots = [["Бор"]]\nnicknames = ["Бородатый"]\n' \
+    >"$work/no-space.toml"
+# 1025 lines of 1024 bytes: the last begins right after the first MiB.
+{
+    printf '%-1023s\n' '[[race]]' 'id = "dwarves"' 'caption = "Гномы"' 'slots = [["Бор"]]'
+    for ((i = 4; i < 1025; ++i)); do printf '#%01022d\n' 0; done
+} >"$work/large.toml"
+refused+=(
+    "--race dwarves --recipes $work/open.toml"      "$work/open.toml:4:30: это не TOML, исправьте запись здесь (Error while parsing array: encountered end-of-file)"
+    "--list-races --recipes $work/capital.toml"     "$work/capital.toml:2:6: id «Dwarves» не годится: пишите от 1 до 32 знаков из строчных латинских букв a–z, цифр 0–9 и «-»"
+    "--race dwarves --recipes=$work/no-space.toml --nickname" "$work/no-space.toml:5:14: прозвище «Бородатый» должно начинаться с пробела, ведь оно пишется сразу за именем: \" Бородатый\""
+    "--race dwarves --recipes $work/large.toml"     "$work/large.toml:1025:1: файл рецептов больше 1 МиБ (1048576 байт): сократите его"
 )
 for ((i = 0; i < ${#refused[@]}; i += 2)); do
     read -ra words <<<"${refused[i]}"
@@ -131,7 +178,7 @@ done
 names --help
 [[ $status == 0 && ! -s $work/err ]] || fail "--help: status $status, $(cat "$work/err")"
 grep -q '^Использование: skaldrun-names --race РАСА' "$work/out" || fail "--help printed: $(head -2 "$work/out")"
-for option in --race --nickname --count --seed --help --version; do
+for option in --race --nickname --count --seed --recipes --list-races --help --version; do
     grep -q -- "^  $option" "$work/out" || fail "--help does not explain $option"
 done
 names --version
@@ -156,4 +203,4 @@ if [[ -w /dev/full ]]; then
 fi
 
 [[ $failures == 0 ]] || { echo "$failures failures" >&2; exit 1; }
-echo "skaldrun-names: $block pinned sequences, their other spellings, $((${#refused[@]} / 2)) refusals, help, a closed pipe and a full disk"
+echo "skaldrun-names: $block pinned sequences, their other spellings, recipe files, $((${#refused[@]} / 2)) refusals, help, a closed pipe and a full disk"
