@@ -48,7 +48,7 @@ inline constexpr std::size_t MaxSlots = 8;
 inline constexpr std::size_t MaxTextBytes = 64;
 inline constexpr std::size_t MaxTableEntries = 65536;
 inline constexpr std::size_t MaxRaces = 64;
-inline constexpr std::size_t MaxRecipeFileBytes = 1024 * 1024;
+inline constexpr std::size_t MaxRecipeFileBytes = RecipeBook::MaxFileBytes;
 inline constexpr std::size_t MaxIdLength = 32;
 
 // A table's text, UTF-8. Its bytes stand in its book's store of texts, which

@@ -11,6 +11,7 @@
 #error "Skaldrun's library needs C++20: compile with -std=c++20 or later"
 #endif
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,6 +78,10 @@ private:
 // documentation under docs/recipes.md).
 class RecipeBook {
 public:
+    // The largest recipe file a book is made from; the documentation gives
+    // the other limits.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+
     // Alliance, Night Elves, Horde and Undead, in the order of RaceNames().
     static const RecipeBook& BuiltIn();
 
