@@ -62,6 +62,9 @@ const std::vector<RefusedRecipe>& RefusedRecipes()
             "это не TOML, исправьте запись здесь"},
         {"a key given twice", raceWith("id = \"gnomes\"\n"), 5, 6, "это не TOML, исправьте запись здесь"},
         {"a string left open", race("id = \"dwarves\n", caption, slots), 2, 14, "это не TOML"},
+        // Letters outside quotes once led the parser into undefined behaviour.
+        {"a caption without its quotes", race(id, "caption = Гномы\n", slots), 3, 11, "это не TOML"},
+        {"a letter after a value", race("id = \"dwarves\" и\n", caption, slots), 2, 16, "это не TOML"},
 
         // Unknown keys, missing keys.
         {"a key beside the races", "name = \"Гномы\"\n" + raceWith(""), 1, 1,
