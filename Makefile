@@ -36,7 +36,7 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbe
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-linux test-windows windows windows-package web web-run test-web bench package clean
+.PHONY: deps configure build run test test-linux test-windows windows windows-package web web-run test-web fuzz bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -94,6 +94,14 @@ node_modules/.package-lock.json: package.json package-lock.json | deps
 # site's and the package's bytes built twice.
 test-web: web node_modules/.package-lock.json
 	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The recipe loader's fuzzer, for FUZZ_SECONDS (0: until stopped), on a
+# corpus kept in the build folder from run to run; `make test` runs it for
+# half a minute. Findings stay in $(BUILD_DIR)/fuzz-findings.
+FUZZ_SECONDS ?= 600
+fuzz: build
+	tests/fuzz/fuzz.sh $(BUILD_DIR)/tests/fuzz/recipe_fuzz $(BUILD_DIR)/tests/recipe_seeds . $(FUZZ_SECONDS) \
+		$(BUILD_DIR)/fuzz-findings $(BUILD_DIR)/fuzz-corpus
 
 bench: build windows web node_modules/.package-lock.json
 	$(BUILD_DIR)/bench/generation_bench
