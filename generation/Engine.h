@@ -53,9 +53,19 @@ inline constexpr std::size_t MaxIdLength = 32;
 
 // A table's text, UTF-8. Its bytes stand in its book's store of texts, which
 // holds at least MaxTextBytes readable bytes from the start of every text, so
-// the engine copies that many at once: a fixed width costs less to copy than
-// a text of varying length.
+// the engine copies texts in fixed widths, which cost less than a text's own
+// length: ShortBytes, and the rest of MaxTextBytes for a longer text.
 struct TableText {
+    static constexpr std::size_t ShortBytes = 32;
+
+    // A constructor of its own lets an entry put its mark in the padding
+    // after the length, which a plain aggregate's padding may not hold.
+    constexpr TableText(const char* bytes, std::uint8_t length)
+        : bytes(bytes)
+        , length(length)
+    {
+    }
+
     const char* bytes;
     std::uint8_t length;
 
@@ -75,7 +85,9 @@ using NicknameText = TableText;
 // One entry of a syllable slot. An empty text is a real entry that adds
 // nothing; picking an entry with the female mark makes the name female.
 struct SyllableEntry {
-    SyllableText text;
+    // The mark goes in the text's padding: a table is smaller, the more of
+    // it stays in the cache, and the page downloads less of it.
+    [[no_unique_address]] SyllableText text;
     bool femaleMark = false;
 };
 inline constexpr bool FemaleMark = true;

@@ -5,6 +5,12 @@
 #include "BuiltInRaces.h"
 #include "ProgramRandom.h"
 
+#if defined(__GNUC__)
+#define INLINE_ALL [[gnu::flatten]]
+#else
+#define INLINE_ALL
+#endif
+
 namespace skaldrun {
 namespace {
 
@@ -23,24 +29,37 @@ Pcg32Source& programSource()
 // The race codes are the places of the races in the built-in book.
 static_assert(std::size(builtin::Races) == static_cast<std::size_t>(RaceCode::Undead));
 
+std::size_t drawIndex(RandomSource& random, std::size_t tableSize)
+{
+    return static_cast<std::size_t>(random.draw(static_cast<int>(tableSize)));
+}
+std::size_t drawIndex(Pcg32& random, std::size_t tableSize)
+{
+    return random.below(static_cast<std::uint32_t>(tableSize));
+}
+
 // The one loop every name goes through, a built-in race's or a book's. A
 // template on the source, so that a generator's own PCG32 is drawn from
 // without a call through RandomSource.
 template <typename Source>
 void compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std::string& name)
 {
-    // Every text is copied MaxTextBytes at a time, so the buffer holds that
-    // many for every slot and for a nickname; what is copied past the name's
-    // end is overwritten or left unused.
+    // Every text is copied in fixed widths, ShortBytes and, when it is
+    // longer, the rest of MaxTextBytes, so the buffer holds that many for every slot
+    // and for a nickname; what is copied past the name's end is overwritten
+    // or left unused.
     std::array<char, (MaxSlots + 1) * MaxTextBytes> buffer;
     std::size_t length = 0;
     auto take = [&](const TableText& text) {
-        std::memcpy(buffer.data() + length, text.bytes, MaxTextBytes);
+        std::memcpy(buffer.data() + length, text.bytes, TableText::ShortBytes);
+        if (text.length > TableText::ShortBytes)
+            std::memcpy(buffer.data() + length + TableText::ShortBytes, text.bytes + TableText::ShortBytes,
+                MaxTextBytes - TableText::ShortBytes);
         length += text.length;
     };
     auto drawFrom = [&](const auto& table) -> const auto&
     {
-        return table[static_cast<std::size_t>(random.draw(static_cast<int>(table.size())))];
+        return table[drawIndex(random, table.size())];
     };
 
     GenderFlag gender = GenderFlag::Male;
@@ -52,7 +71,9 @@ void compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std:
     }
     if (nicknameWanted && recipe.nicknameRule != NicknameRule::None) {
         const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == GenderFlag::Female;
-        take(drawFrom(female ? recipe.femaleNicknames : recipe.nicknames));
+        // Picked by index rather than by a branch, which the gender would make unpredictable.
+        const NicknameTable tables[] = {recipe.nicknames, recipe.femaleNicknames};
+        take(drawFrom(tables[female]));
     }
 
     name.assign(buffer.data(), length);
@@ -60,12 +81,13 @@ void compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std:
 
 // A generator's state lives in the generator: each name is drawn from a
 // source resumed from it, and the state is stored where the source got to.
-void drawName(std::uint64_t& state, std::uint64_t increment, const NameRecipe& recipe, bool nicknameWanted,
-    std::string& name)
+// All of it in one body, so that the state stays in registers throughout.
+INLINE_ALL void drawName(std::uint64_t& state, std::uint64_t increment, const NameRecipe& recipe,
+    bool nicknameWanted, std::string& name)
 {
-    Pcg32Source source(Pcg32::Resumed(state, increment));
-    compose(recipe, nicknameWanted, source, name);
-    state = source.generator().state();
+    Pcg32 generator = Pcg32::Resumed(state, increment);
+    compose(recipe, nicknameWanted, generator, name);
+    state = generator.state();
 }
 
 }  // namespace

@@ -28,12 +28,39 @@ std::string literal(std::string_view text)
     return written + "\"";
 }
 
-std::string textAt(const RecipeStore& store, const TableText& text)
-{
-    std::ostringstream written;
-    written << "{Texts + " << text.bytes - store.texts.data() << ", " << int{text.length} << '}';
-    return written.str();
-}
+// The texts of the tables, each written once: a text that already stands in
+// the store, whole or inside another, points there. The page downloads the
+// tables, so every byte saved counts.
+class TextStore {
+public:
+    explicit TextStore(const RecipeStore& store)
+    {
+        for (const SyllableEntry& entry : store.entries)
+            place(entry.text);
+        for (const NicknameText& nickname : store.nicknames)
+            place(nickname);
+    }
+
+    // The store, then the padding that the engine copies past its last text.
+    std::size_t size() const { return bytes_.size() + MaxTextBytes; }
+    std::string_view bytes() const { return bytes_; }
+
+    std::string at(std::string_view text) const
+    {
+        std::ostringstream written;
+        written << "{Texts + " << bytes_.find(text) << ", " << text.size() << '}';
+        return written.str();
+    }
+
+private:
+    void place(std::string_view text)
+    {
+        if (bytes_.find(text) == std::string::npos)
+            bytes_ += text;
+    }
+
+    std::string bytes_;
+};
 
 std::string nicknameRule(NicknameRule rule)
 {
@@ -62,26 +89,26 @@ std::string header(const RecipeStore& store, std::string_view source)
         << "// change that file, not this one.\n"
         << "#pragma once\n\n#include \"Engine.h\"\n\nnamespace skaldrun::builtin {\n\n";
 
-    // Every text once, in the order of the tables, then the padding the engine copies past the last one.
-    out << "inline constexpr char Texts[" << store.texts.size() << "] =";
-    const std::size_t textBytes = store.texts.size() - MaxTextBytes;
-    for (std::size_t at = 0; at < textBytes;) {
-        std::size_t end = std::min(textBytes, at + 60);
+    const TextStore texts(store);
+    out << "inline constexpr char Texts[" << texts.size() << "] =";
+    const std::string_view bytes = texts.bytes();
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = std::min(bytes.size(), at + 60);
         // Lines break between letters, never inside one.
-        while (end < textBytes && (static_cast<unsigned char>(store.texts[end]) & 0xC0) == 0x80)
+        while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
             --end;
-        out << "\n    " << literal({store.texts.data() + at, end - at});
+        out << "\n    " << literal(bytes.substr(at, end - at));
         at = end;
     }
     out << ";\n\n";
 
     out << "inline constexpr SyllableEntry Entries[] = {\n";
     for (const SyllableEntry& entry : store.entries)
-        out << "    {" << textAt(store, entry.text) << (entry.femaleMark ? ", FemaleMark" : "") << "},  // "
+        out << "    {" << texts.at(entry.text) << (entry.femaleMark ? ", FemaleMark" : "") << "},  // "
             << literal(entry.text) << "\n";
     out << "};\n\ninline constexpr NicknameText Nicknames[] = {\n";
     for (const NicknameText& nickname : store.nicknames)
-        out << "    " << textAt(store, nickname) << ",  // " << literal(nickname) << "\n";
+        out << "    " << texts.at(nickname) << ",  // " << literal(nickname) << "\n";
     out << "};\n\ninline constexpr SyllableTable Slots[] = {\n";
     for (const SyllableTable& slot : store.slots)
         out << "    {Entries + " << slot.data() - store.entries.data() << ", " << slot.size() << "},\n";
