@@ -109,6 +109,7 @@ bench: build windows web node_modules/.package-lock.json
 	bench/startup.sh $(BUILD_DIR)
 	bench/startup-windows.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 	bench/command-line.sh $(BUILD_DIR)
+	$(BUILD_DIR)/bench/recipe_load_bench
 	node bench/web/PageBench.mjs $(WEB_BUILD_DIR)
 
 package: build
