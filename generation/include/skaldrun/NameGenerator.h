@@ -37,7 +37,7 @@ std::span<const RaceName> RaceNames();
 // the text names none.
 RaceCode RaceNamed(std::string_view idOrCaption);
 
-// The engine's own form of a recipe: private to it.
+// The engine's own forms of a recipe and of a book's storage: private to it.
 struct NameRecipe;
 struct RecipeStore;
 
