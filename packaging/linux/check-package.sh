@@ -20,6 +20,7 @@ for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
     /usr/share/metainfo/org.skaldrun.Skaldrun.metainfo.xml \
     /usr/share/icons/hicolor/32x32/apps/org.skaldrun.Skaldrun.png \
     /usr/share/man/man1/skaldrun-names.1.gz \
+    /usr/share/doc/skaldrun/recipes.md.gz /usr/share/doc/skaldrun/examples/dwarves.toml \
     /usr/include/skaldrun/NameGenerator.h; do
     [[ -f $installed ]] || fail "not installed: $installed"
 done
