@@ -27,7 +27,8 @@ WINDOWS_BUILD_DIR := build-windows
 WEB_BUILD_DIR := build-web
 
 # Build: compiler, CMake, Qt 6 Widgets and its Russian texts, GoogleTest,
-# Google Benchmark.
+# Google Benchmark, toml++ for recipe files, and libFuzzer for clang to fuzz
+# their loader.
 # Checks: clang-format for the layout of the sources.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
@@ -46,6 +47,7 @@ WEB_BUILD_DIR := build-web
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
 PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
+	libtomlplusplus-dev libclang-rt-14-dev \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi gir1.2-pango-1.0 \
 	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 imagemagick \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \
@@ -53,7 +55,7 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbe
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-linux test-sanitize test-windows soak windows windows-package web web-run test-web bench package clean
+.PHONY: deps configure build run test test-linux test-sanitize test-windows soak windows windows-package web web-run test-web fuzz bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -123,12 +125,21 @@ node_modules/.package-lock.json: package.json package-lock.json | deps
 test-web: web node_modules/.package-lock.json
 	ctest --preset $(WEB_PRESET) -j $(JOBS)
 
+# The recipe loader's fuzzer, for FUZZ_SECONDS (0: until stopped), on a
+# corpus kept in the build folder from run to run; `make test` runs it for
+# half a minute. Findings stay in $(BUILD_DIR)/fuzz-findings.
+FUZZ_SECONDS ?= 600
+fuzz: build
+	tests/fuzz/fuzz.sh $(BUILD_DIR)/tests/fuzz/recipe_fuzz $(BUILD_DIR)/tests/recipe_seeds . $(FUZZ_SECONDS) \
+		$(BUILD_DIR)/fuzz-findings $(BUILD_DIR)/fuzz-corpus
+
 bench: build windows web node_modules/.package-lock.json
 	$(BUILD_DIR)/bench/generation_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/genclick_bench
 	bench/startup.sh $(BUILD_DIR)
 	bench/startup-windows.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 	bench/command-line.sh $(BUILD_DIR)
+	$(BUILD_DIR)/bench/recipe_load_bench
 	node bench/web/PageBench.mjs $(WEB_BUILD_DIR)
 
 package: build

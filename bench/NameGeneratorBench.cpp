@@ -1,12 +1,19 @@
-// Names per second for every race, with and without a nickname, through the
-// program-wide source, against a floor measured in the same run: the same
-// draws from the same generator plus copying the same bytes into a reused
-// buffer. Prints the engine/floor ratio and heap allocations per name, and
-// the same names drawn through the standard library's Mersenne Twister and
-// uniform_int_distribution, the engine's source before PCG32.
+// Nanoseconds per name for every race, with and without a nickname: through
+// the program-wide source as the windows draw, and through a seeded
+// generator in both forms of generate, for the built-in race and for the
+// same race read from races.toml, against two floors measured in the same
+// run: the same draws (PCG32 with Lemire's method) plus copying a name the
+// engine made into a reused buffer, and the draws plus copying each text they
+// pick, one after another. Prints the buffer form's ratio to each, heap
+// allocations per name, and the same names drawn through the standard
+// library's Mersenne Twister and uniform_int_distribution, the engine's
+// source before PCG32.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <new>
 #include <random>
@@ -14,6 +21,10 @@
 #include <vector>
 
 #include "ProgramRandom.h"
+
+#ifndef SKALDRUN_RACES_FILE
+#error "SKALDRUN_RACES_FILE is set by the build"
+#endif
 
 namespace {
 
@@ -57,16 +68,87 @@ const Case cases[] = {
     {"Undead+nickname", skaldrun::RaceCode::Undead, true},
 };
 
-void engine(benchmark::State& state, Case c)
+// The four races read from their file at run time, as a user's book is.
+const skaldrun::RecipeBook& bookFromFile()
+{
+    static const skaldrun::RecipeBook book = [] {
+        std::ifstream file(SKALDRUN_RACES_FILE, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return skaldrun::RecipeBook(text, SKALDRUN_RACES_FILE);
+    }();
+    return book;
+}
+
+const skaldrun::Race& raceFromFile(skaldrun::RaceCode race)
+{
+    return bookFromFile().races()[static_cast<std::size_t>(race) - 1];
+}
+
+void countAllocations(benchmark::State& state, long long before)
+{
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs/name"]
+        = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+}
+
+void programWide(benchmark::State& state, Case c)
 {
     const long long before = allocations;
     for (auto _ : state) {
         std::optional<std::string> name = skaldrun::Generate(c.race, c.nicknameWanted);
         benchmark::DoNotOptimize(name);
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["allocs/name"]
-        = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+    countAllocations(state, before);
+}
+
+void builtInNew(benchmark::State& state, Case c)
+{
+    skaldrun::SeededGenerator names(1);
+    const long long before = allocations;
+    for (auto _ : state) {
+        std::optional<std::string> name = names.generate(c.race, c.nicknameWanted);
+        benchmark::DoNotOptimize(name);
+    }
+    countAllocations(state, before);
+}
+
+void builtInBuffer(benchmark::State& state, Case c)
+{
+    skaldrun::SeededGenerator names(1);
+    std::string name;
+    const long long before = allocations;
+    for (auto _ : state) {
+        names.generate(c.race, c.nicknameWanted, name);
+        benchmark::DoNotOptimize(name.data());
+        benchmark::ClobberMemory();
+    }
+    countAllocations(state, before);
+}
+
+void fileNew(benchmark::State& state, Case c)
+{
+    const skaldrun::Race& race = raceFromFile(c.race);
+    skaldrun::SeededGenerator names(1);
+    const long long before = allocations;
+    for (auto _ : state) {
+        std::string name = names.generate(race, c.nicknameWanted);
+        benchmark::DoNotOptimize(name);
+    }
+    countAllocations(state, before);
+}
+
+void fileBuffer(benchmark::State& state, Case c)
+{
+    const skaldrun::Race& race = raceFromFile(c.race);
+    skaldrun::SeededGenerator names(1);
+    std::string name;
+    const long long before = allocations;
+    for (auto _ : state) {
+        names.generate(race, c.nicknameWanted, name);
+        benchmark::DoNotOptimize(name.data());
+        benchmark::ClobberMemory();
+    }
+    countAllocations(state, before);
 }
 
 class MersenneTwisterSource final : public skaldrun::RandomSource {
@@ -86,33 +168,67 @@ void mersenneTwister(benchmark::State& state, Case c)
     state.SetItemsProcessed(state.iterations());
 }
 
-// The draws a name of this case makes, and the bytes of names the engine
-// really makes, cycled through so the copy lengths follow the engine's own.
+// The draws a name of this case makes, from PCG32 itself, and the bytes of
+// names the engine really makes, cycled through so the copy lengths follow
+// the engine's own.
 void copyFloor(benchmark::State& state, Case c)
 {
     const skaldrun::NameRecipe& recipe = *skaldrun::Recipe(c.race);
-    std::vector<int> drawSizes;
+    std::vector<std::uint32_t> drawSizes;
     for (skaldrun::SyllableTable slot : recipe.slots)
-        drawSizes.push_back(static_cast<int>(slot.size()));
+        drawSizes.push_back(static_cast<std::uint32_t>(slot.size()));
     if (c.nicknameWanted)
-        drawSizes.push_back(static_cast<int>(recipe.nicknames.size()));
+        drawSizes.push_back(static_cast<std::uint32_t>(recipe.nicknames.size()));
 
     std::vector<std::string> samples;
     for (int i = 0; i < 4096; ++i)
         samples.push_back(*skaldrun::Generate(c.race, c.nicknameWanted));
 
-    skaldrun::RandomSource& random = skaldrun::ProgramRandom();
+    skaldrun::Pcg32 random(1);
     std::string buffer;
     buffer.reserve(256);
     std::size_t next = 0;
     for (auto _ : state) {
-        int picks = 0;
-        for (int size : drawSizes)
-            picks += random.draw(size);
+        std::uint32_t picks = 0;
+        for (std::uint32_t size : drawSizes)
+            picks += random.below(size);
         benchmark::DoNotOptimize(picks);
         const std::string& sample = samples[next++ & 4095];
         buffer.assign(sample.data(), sample.size());
         benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The floor as the draws and the bytes of what they pick: each slot's texts
+// as plain string_views, the picked ones copied one after another into a
+// reused buffer, then into the name; no marks, no nickname rule.
+void pickedFloor(benchmark::State& state, Case c)
+{
+    const skaldrun::NameRecipe& recipe = *skaldrun::Recipe(c.race);
+    std::vector<std::vector<std::string_view>> tables;
+    for (skaldrun::SyllableTable slot : recipe.slots)
+        tables.emplace_back(slot.size());
+    for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot)
+        for (std::size_t entry = 0; entry < recipe.slots[slot].size(); ++entry)
+            tables[slot][entry] = recipe.slots[slot][entry].text;
+    if (c.nicknameWanted)
+        tables.emplace_back(recipe.nicknames.begin(), recipe.nicknames.end());
+
+    skaldrun::Pcg32 random(1);
+    char buffer[(skaldrun::MaxSlots + 1) * skaldrun::MaxTextBytes];
+    std::string name;
+    name.reserve(256);
+    for (auto _ : state) {
+        std::size_t length = 0;
+        for (const std::vector<std::string_view>& table : tables) {
+            const std::string_view text = table[random.below(static_cast<std::uint32_t>(table.size()))];
+            std::memcpy(buffer + length, text.data(), text.size());
+            length += text.size();
+        }
+        name.assign(buffer, length);
+        benchmark::DoNotOptimize(name.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
@@ -138,16 +254,35 @@ public:
     std::map<std::string, double> allocsPerName;
 };
 
+using Measure = void (*)(benchmark::State&, Case);
+struct Column {
+    const char* name;
+    Measure measure;
+};
+const Column columns[] = {
+    {"program", programWide},
+    {"new", builtInNew},
+    {"buffer", builtInBuffer},
+    {"file-new", fileNew},
+    {"file-buffer", fileBuffer},
+    {"floor", copyFloor},
+    {"picked", pickedFloor},
+    {"mt19937", mersenneTwister},
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     skaldrun::SeedProgramRandomFromClock();
-    for (const Case& c : cases) {
-        benchmark::RegisterBenchmark((std::string("engine/") + c.label).c_str(), engine, c);
-        benchmark::RegisterBenchmark((std::string("floor/") + c.label).c_str(), copyFloor, c);
-        benchmark::RegisterBenchmark((std::string("mt19937/") + c.label).c_str(), mersenneTwister, c);
+    if (!bookFromFile()) {
+        std::fprintf(stderr, "%s\n", bookFromFile().error()->describe().c_str());
+        return 1;
     }
+    for (const Case& c : cases)
+        for (const Column& column : columns)
+            benchmark::RegisterBenchmark(
+                (std::string(column.name) + "/" + c.label).c_str(), column.measure, c);
     // Repetitions in random order, so a slow spell of the machine spreads over
     // engine and floor alike; the ratios compare medians. Flags given on the
     // command line come later and win.
@@ -165,18 +300,22 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nmedians of the repetitions\n%-22s %10s %10s %8s %12s %11s\n", "case", "engine ns",
-        "floor ns", "ratio", "allocs/name", "mt19937 ns");
+    std::printf("\nns per name, medians of the repetitions: the program-wide source; a seeded generator's\n"
+                "new string and reused buffer, for the built-in race and for it read from races.toml;\n"
+                "the floor of the same draws plus copying a whole name, and of the draws plus copying\n"
+                "each picked text; the buffer form over each; its allocations per name; the standard\n"
+                "library's Mersenne Twister\n");
+    std::printf("%-20s %7s %6s %6s %8s %8s %6s %6s %7s %7s %6s %7s\n", "case", "program", "new", "buffer",
+        "file new", "file buf", "floor", "picked", "/floor", "/picked", "allocs", "mt19937");
     for (const Case& c : cases) {
-        const auto engineTime = reporter.times.find(std::string("engine/") + c.label);
-        const auto floorTime = reporter.times.find(std::string("floor/") + c.label);
-        const auto mersenneTime = reporter.times.find(std::string("mt19937/") + c.label);
-        if (engineTime == reporter.times.end() || floorTime == reporter.times.end()
-            || mersenneTime == reporter.times.end())
-            continue;
-        std::printf("%-22s %10.1f %10.1f %8.2f %12.2f %11.1f\n", c.label, engineTime->second,
-            floorTime->second, engineTime->second / floorTime->second,
-            reporter.allocsPerName[engineTime->first], mersenneTime->second);
+        auto time = [&](const char* column) {
+            const auto found = reporter.times.find(std::string(column) + "/" + c.label);
+            return found == reporter.times.end() ? 0.0 : found->second;
+        };
+        std::printf("%-20s %7.1f %6.1f %6.1f %8.1f %8.1f %6.1f %6.1f %7.2f %7.2f %6.2f %7.1f\n", c.label,
+            time("program"), time("new"), time("buffer"), time("file-new"), time("file-buffer"),
+            time("floor"), time("picked"), time("buffer") / time("floor"), time("buffer") / time("picked"),
+            reporter.allocsPerName[std::string("buffer/") + c.label], time("mt19937"));
     }
     return 0;
 }

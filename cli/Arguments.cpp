@@ -62,12 +62,11 @@ std::string listed(const std::vector<std::string>& items)
     return list;
 }
 
-std::string knownRaces()
+// --help and --version answer at once, whatever follows them; --list-races
+// still reads the rest, --recipes among it.
+bool answersAtOnce(Action action)
 {
-    std::vector<std::string> races;
-    for (const skaldrun::RaceName& name : skaldrun::RaceNames())
-        races.push_back(std::string(name.id) + " (" + std::string(name.caption) + ")");
-    return listed(races);
+    return action == Action::PrintHelp || action == Action::PrintVersion;
 }
 
 // Decimal digits and nothing else: no sign, no spaces, no fraction.
@@ -92,11 +91,16 @@ struct Option {
     Apply apply;
 };
 
+// Which race it names depends on the book, which --recipes may give later.
 Problem setRace(NamesRequest& request, std::string_view value)
 {
-    request.race = skaldrun::RaceNamed(value);
-    if (request.race == skaldrun::RaceCode::None)
-        return "неизвестная раса " + Quoted(value) + ": укажите " + knownRaces();
+    request.race = value;
+    return std::nullopt;
+}
+
+Problem setRecipes(NamesRequest& request, std::string_view value)
+{
+    request.recipes = value;
     return std::nullopt;
 }
 
@@ -142,6 +146,8 @@ constexpr Option options[] = {
     {"count", 'c', true, Action::PrintNames, setCount},
     {"seed", 's', true, Action::PrintNames, setSeed},
     {"show-seed", 0, false, Action::PrintNames, showSeed},
+    {"recipes", 0, true, Action::PrintNames, setRecipes},
+    {"list-races", 0, false, Action::ListRaces, nothing},
     {"help", 'h', false, Action::PrintHelp, nothing},
     {"version", 'V', false, Action::PrintVersion, nothing},
 };
@@ -184,11 +190,10 @@ public:
             }
             if (problem)
                 return refusal(std::move(*problem));
-            // --help and --version answer whatever comes after them.
-            if (parsed_.action != Action::PrintNames)
+            if (answersAtOnce(parsed_.action))
                 return parsed_;
         }
-        if (parsed_.request.race == skaldrun::RaceCode::None)
+        if (parsed_.action == Action::PrintNames && parsed_.request.race.empty())
             return refusal(std::string(skaldrun::NoRaceWarning));
         return parsed_;
     }
@@ -243,7 +248,7 @@ private:
             }
             if (Problem problem = take(*found, spelled("-", {&found->letter, 1}), value))
                 return problem;
-            if (parsed_.action != Action::PrintNames)
+            if (answersAtOnce(parsed_.action))
                 break;
         }
         return std::nullopt;
@@ -259,7 +264,7 @@ private:
             return "параметру " + Quoted(shown) + " нужно значение";
         if (Problem problem = option.apply(parsed_.request, value.value_or("")))
             return problem;
-        if (option.action != Action::PrintNames)
+        if (option.action != Action::PrintNames && !answersAtOnce(parsed_.action))
             parsed_.action = option.action;
         return std::nullopt;
     }
@@ -301,4 +306,17 @@ std::string Quoted(std::string_view text)
         text.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return shown + "»";
+}
+
+std::string UnknownRaceProblem(std::string_view race, const skaldrun::RecipeBook& book)
+{
+    std::vector<std::string> races;
+    for (const skaldrun::Race& known : book.races())
+        races.push_back(std::string(known.id()) + " (" + std::string(known.caption()) + ")");
+    return "неизвестная раса " + Quoted(race) + ": укажите " + listed(races);
+}
+
+std::string UnreadableRecipesProblem(std::string_view path, std::string_view reason)
+{
+    return "не удалось прочитать файл рецептов " + Quoted(path) + ": " + std::string(reason);
 }

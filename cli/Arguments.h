@@ -13,14 +13,15 @@
 #include <string_view>
 
 struct NamesRequest {
-    skaldrun::RaceCode race = skaldrun::RaceCode::None;
+    std::string_view race;  // an id or a caption of the book's races
+    std::optional<std::string_view> recipes;  // none: the built-in races
     bool nicknameWanted = false;
     std::uint64_t count = 1;
     std::optional<std::uint32_t> seed;  // none: from the clock
     bool seedShown = false;  // the seed used goes to standard error
 };
 
-enum class Action { PrintNames, PrintHelp, PrintVersion, Refuse };
+enum class Action { PrintNames, ListRaces, PrintHelp, PrintVersion, Refuse };
 
 struct ParsedArguments {
     Action action = Action::PrintNames;
@@ -36,3 +37,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
 // UTF-8 whatever its bytes were. A byte that is not UTF-8, and a control
 // character, are written as \xFF is.
 std::string Quoted(std::string_view text);
+// What to say of a --race that names none of the book's races.
+std::string UnknownRaceProblem(std::string_view race, const skaldrun::RecipeBook& book);
+// What to say of a --recipes file that cannot be read, and why.
+std::string UnreadableRecipesProblem(std::string_view path, std::string_view reason);

@@ -86,6 +86,11 @@ std::string WriteFailure()
     return "системная ошибка номер " + std::to_string(lastFailure);
 }
 
+std::FILE* OpenForReading(std::string_view utf8Path)
+{
+    return std::fopen(std::string(utf8Path).c_str(), "rb");
+}
+
 int main(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);

@@ -1,5 +1,8 @@
 #include "SkaldrunNames.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "Arguments.h"
@@ -13,11 +16,14 @@ namespace {
 
 constexpr std::string_view help
     = R"(Использование: skaldrun-names --race РАСА [--nickname] [--count N] [--seed S]
+                              [--recipes ФАЙЛ]
+          или: skaldrun-names --list-races [--recipes ФАЙЛ]
 Придумывает имена фэнтезийных героев и печатает их по одному в строке.
 
   -r, --race=РАСА  раса героев: alliance (Альянс), night-elves (Ночные эльфы),
                    horde (Орда) или undead (Нежить); годится и русское
-                   название, в любом регистре
+                   название, в любом регистре; с --recipes — id или
+                   название расы из файла
   -n, --nickname   добавить к каждому имени прозвище
   -c, --count=N    сколько имён напечатать, от 1 до 18446744073709551615
                    (по умолчанию 1)
@@ -26,14 +32,20 @@ constexpr std::string_view help
                    без него имена зависят от часов
       --show-seed  написать на стандартный вывод ошибок «seed: S» — значение,
                    от которого взяты имена, чтобы --seed S их повторил
+      --recipes=ФАЙЛ  взять расы из файла рецептов вместо встроенных:
+                   тогда --race и --list-races знают только его расы
+      --list-races  напечатать расы, по одной в строке: id и название
+                   через табуляцию
   -h, --help       показать эту справку и выйти
   -V, --version    показать версию и выйти
 
 Значение пишется следующим аргументом, через «=» (--count=5) или слитно
 с буквой (-c5); буквы без значений можно писать вместе (-nc5). Длинный
 параметр можно сократить, пока сокращение однозначно: --cou 5.
+Файл рецептов — это текст TOML в UTF-8, где каждая раса описана под
+заголовком [[race]]; формат описан в man skaldrun-names и в recipes.md.
 Код выхода: 0 — имена напечатаны, 1 — их не удалось записать,
-2 — неверные параметры.
+2 — неверные параметры или файл рецептов.
 )";
 
 // Where the licence's text lies beside the program, as each platform ships it.
@@ -72,7 +84,7 @@ int written(Written result, std::string_view what)
     return WriteFailed;
 }
 
-int printNames(const NamesRequest& request)
+int printNames(const NamesRequest& request, const skaldrun::Race& race)
 {
     // A seed of 32 bits either way, so that --seed repeats any run.
     const std::uint32_t seed = request.seed ? *request.seed : skaldrun::SeedFromClock();
@@ -83,7 +95,7 @@ int printNames(const NamesRequest& request)
     std::string block;
     block.reserve(OutputBlock + 256);
     for (std::uint64_t left = request.count; left > 0; --left) {
-        names.generate(request.race, request.nicknameWanted, name);
+        names.generate(race, request.nicknameWanted, name);
         block += name;
         block += '\n';
         if (block.size() >= OutputBlock) {
@@ -95,16 +107,82 @@ int printNames(const NamesRequest& request)
     return written(WriteOutput(block), "имена");
 }
 
+int listRaces(const skaldrun::RecipeBook& book)
+{
+    std::string lines;
+    for (const skaldrun::Race& race : book.races()) {
+        lines += race.id();
+        lines += '\t';
+        lines += race.caption();
+        lines += '\n';
+    }
+    return written(WriteOutput(lines), "список рас");
+}
+
+std::string readFailure(int error)
+{
+    switch (error) {
+    case ENOENT: return "такого файла нет";
+    case EACCES: return "нет права его читать";
+    case EISDIR: return "это папка, а не файл";
+    case EIO: return "ошибка ввода-вывода";
+    case EMFILE:
+    case ENFILE: return "открыто слишком много файлов";
+    case ENAMETOOLONG: return "слишком длинное имя файла";
+    case ENOMEM: return "не хватает памяти";
+    default: return "системная ошибка номер " + std::to_string(error);
+    }
+}
+
+// The book of the file --recipes names, into `book`; what is wrong instead
+// when the file cannot be read or is refused.
+std::optional<std::string> readRecipes(std::string_view path, std::optional<skaldrun::RecipeBook>& book)
+{
+    std::FILE* file = OpenForReading(path);
+    if (file == nullptr)
+        return UnreadableRecipesProblem(path, readFailure(errno));
+    // A byte past the limit is enough for the book to tell the file too big.
+    std::string text;
+    char chunk[64 * 1024];
+    while (text.size() <= skaldrun::RecipeBook::MaxFileBytes) {
+        const std::size_t read = std::fread(chunk, 1, sizeof chunk, file);
+        text.append(chunk, read);
+        if (read < sizeof chunk)
+            break;
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed)
+        return UnreadableRecipesProblem(path, readFailure(error));
+    book.emplace(text, path);
+    if (!*book)
+        return book->error()->describe();
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunNames(std::span<const std::string_view> arguments)
 {
     const ParsedArguments parsed = ParseArguments(arguments);
     switch (parsed.action) {
-    case Action::PrintNames: return printNames(parsed.request);
+    case Action::PrintNames:
+    case Action::ListRaces: break;
     case Action::PrintHelp: return written(WriteOutput(help), "справку");
     case Action::PrintVersion: return written(WriteOutput(version), "сведения о версии");
-    case Action::Refuse: break;
+    case Action::Refuse: return refuse(parsed.problem);
     }
-    return refuse(parsed.problem);
+
+    std::optional<skaldrun::RecipeBook> loaded;
+    if (parsed.request.recipes)
+        if (const std::optional<std::string> problem = readRecipes(*parsed.request.recipes, loaded))
+            return refuse(*problem);
+    const skaldrun::RecipeBook& book = loaded ? *loaded : skaldrun::RecipeBook::BuiltIn();
+    if (parsed.action == Action::ListRaces)
+        return listRaces(book);
+    const skaldrun::Race* race = book.race(parsed.request.race);
+    if (race == nullptr)
+        return refuse(UnknownRaceProblem(parsed.request.race, book));
+    return printNames(parsed.request, *race);
 }

@@ -3,6 +3,7 @@
 // a file or a pipe gets the UTF-8 bytes on every platform.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -13,3 +14,7 @@ Written WriteOutput(std::string_view utf8);
 void WriteError(std::string_view utf8);
 // What went wrong with the last write that Failed, for a message.
 std::string WriteFailure();
+
+// A file named in UTF-8, opened for reading bytes; nullptr with errno set
+// when it cannot be. Windows takes the name in UTF-16, so any letters open.
+std::FILE* OpenForReading(std::string_view utf8Path);

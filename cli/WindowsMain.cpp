@@ -125,6 +125,11 @@ std::string WriteFailure()
     return "системная ошибка номер " + std::to_string(lastFailure);
 }
 
+std::FILE* OpenForReading(std::string_view utf8Path)
+{
+    return _wfopen(utf16(utf8Path).c_str(), L"rb");
+}
+
 namespace {
 
 // Started from Explorer, the program gets a console of its own, which closes

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <skaldrun/NameGenerator.h>
 #include <span>
@@ -41,38 +42,52 @@ private:
     Pcg32 generator_;
 };
 
-// A table's text, held in place in a fixed number of bytes. The engine copies
-// all of them at once, which costs less than copying a text of varying length.
-template <std::size_t Capacity> struct FixedText {
-    template <std::size_t N>
-    consteval FixedText(const char (&text)[N])
-        : length(N - 1)
+// What a recipe may hold at most. The engine's buffer is sized by the first
+// two; the loader refuses a book that passes any of them.
+inline constexpr std::size_t MaxSlots = 8;
+inline constexpr std::size_t MaxTextBytes = 64;
+inline constexpr std::size_t MaxTableEntries = 65536;
+inline constexpr std::size_t MaxRaces = 64;
+inline constexpr std::size_t MaxRecipeFileBytes = RecipeBook::MaxFileBytes;
+inline constexpr std::size_t MaxIdLength = 32;
+
+// A table's text, UTF-8. Its bytes stand in its book's store of texts, which
+// holds at least MaxTextBytes readable bytes from the start of every text, so
+// the engine copies texts in fixed widths, which cost less than a text's own
+// length: ShortBytes, and the rest of MaxTextBytes for a longer text.
+struct TableText {
+    static constexpr std::size_t ShortBytes = 32;
+
+    // A constructor of its own lets an entry put its mark in the padding
+    // after the length, which a plain aggregate's padding may not hold.
+    constexpr TableText(const char* bytes, std::uint8_t length)
+        : bytes(bytes)
+        , length(length)
     {
-        static_assert(N - 1 <= Capacity, "text longer than its table allows");
-        for (std::size_t i = 0; i + 1 < N; ++i)
-            bytes[i] = text[i];
     }
+
+    const char* bytes;
+    std::uint8_t length;
 
     constexpr std::size_t size() const { return length; }
     constexpr std::string_view view() const { return {bytes, length}; }
     constexpr operator std::string_view() const { return view(); }
-    friend constexpr bool operator==(const FixedText& text, std::string_view other)
+    friend constexpr bool operator==(const TableText& text, std::string_view other)
     {
         return text.view() == other;
     }
-
-    char bytes[Capacity] = {};
-    std::size_t length;
 };
+static_assert(MaxTextBytes <= UINT8_MAX);
 
-// UTF-8 bytes: the longest syllable has 5 letters, the longest nickname 28 bytes.
-using SyllableText = FixedText<16>;
-using NicknameText = FixedText<32>;
+using SyllableText = TableText;
+using NicknameText = TableText;
 
 // One entry of a syllable slot. An empty text is a real entry that adds
 // nothing; picking an entry with the female mark makes the name female.
 struct SyllableEntry {
-    SyllableText text;
+    // The mark goes in the text's padding: a table is smaller, the more of
+    // it stays in the cache, and the page downloads less of it.
+    [[no_unique_address]] SyllableText text;
     bool femaleMark = false;
 };
 inline constexpr bool FemaleMark = true;
@@ -84,19 +99,17 @@ using NicknameTable = std::span<const NicknameText>;
 enum class NicknameRule {
     Gendered,  // the name's gender picks femaleNicknames or nicknames
     Single,  // nicknames, whatever the gender
+    None,  // no nickname tables: a wanted nickname adds nothing and draws nothing
 };
 
 struct NameRecipe {
     std::span<const SyllableTable> slots;  // one draw each, in this order
     NicknameRule nicknameRule;
     NicknameTable nicknames;  // the male table of a gendered rule
-    NicknameTable femaleNicknames;  // empty under a single rule
+    NicknameTable femaleNicknames;  // empty unless the rule is gendered
 };
 
-// No recipe has more slots than this; each recipe checks it at compile time.
-inline constexpr std::size_t MaxSlots = 4;
-
-// The recipe of a race, or nullptr for RaceCode::None.
+// The recipe of a built-in race, or nullptr for RaceCode::None.
 const NameRecipe* Recipe(RaceCode race);
 
 // std::nullopt is the no-race outcome, returned for RaceCode::None without a
@@ -104,5 +117,14 @@ const NameRecipe* Recipe(RaceCode race);
 std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSource& random);
 // The same into `name`, reusing its storage; false for RaceCode::None.
 bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::string& name);
+// A name of any recipe, a built-in one or a book's, into `name`.
+void Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name);
+
+// Lower case for the letters a race's id or caption can hold: Latin A to Z
+// and the Cyrillic capitals U+0400 to U+042F. Every other byte stays. Races
+// are found, and told apart, by their names in this case.
+std::string LowerCase(std::string_view text);
+// The race an id or a caption names, in any letter case, or nullptr.
+const Race* FindRace(std::span<const Race> races, std::string_view idOrCaption);
 
 }  // namespace skaldrun

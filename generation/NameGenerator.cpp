@@ -1,9 +1,15 @@
 #include <array>
 #include <cstring>
 
+#include "BuiltInRaces.h"
 #include "ClockSeed.h"
 #include "ProgramRandom.h"
-#include "Recipes.h"
+
+#if defined(__GNUC__)
+#define INLINE_ALL [[gnu::flatten]]
+#else
+#define INLINE_ALL
+#endif
 
 namespace skaldrun {
 namespace {
@@ -15,56 +21,82 @@ Pcg32Source& programSource()
     return source;
 }
 
-constexpr RaceName raceNames[] = {
-    {RaceCode::Alliance, "alliance", "Альянс"},
-    {RaceCode::NightElves, "night-elves", "Ночные эльфы"},
-    {RaceCode::Horde, "horde", "Орда"},
-    {RaceCode::Undead, "undead", "Нежить"},
-};
+// The race codes are the places of the races in the built-in book.
+static_assert(std::size(builtin::Races) == static_cast<std::size_t>(RaceCode::Undead));
 
-// Lower case for the letters a race's id or caption can hold: Latin A to Z
-// and the Cyrillic capitals U+0400 to U+042F. Every other byte stays.
-std::string lowerCase(std::string_view text)
+std::size_t drawIndex(RandomSource& random, std::size_t tableSize)
 {
-    std::string lower(text);
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        auto byte = static_cast<unsigned char>(lower[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            lower[i] = static_cast<char>(byte - 'A' + 'a');
-        } else if (byte == 0xD0 && i + 1 < lower.size()) {
-            auto next = static_cast<unsigned char>(lower[i + 1]);
-            if (next >= 0x80 && next <= 0x8F) {  // Ѐ to Џ become ѐ to џ
-                lower[i] = static_cast<char>(0xD1);
-                lower[i + 1] = static_cast<char>(next + 0x10);
-            } else if (next >= 0x90 && next <= 0x9F) {  // А to П become а to п
-                lower[i + 1] = static_cast<char>(next + 0x20);
-            } else if (next >= 0xA0 && next <= 0xAF) {  // Р to Я become р to я
-                lower[i] = static_cast<char>(0xD1);
-                lower[i + 1] = static_cast<char>(next - 0x20);
-            }
-            ++i;
-        }
-    }
-    return lower;
+    return static_cast<std::size_t>(random.draw(static_cast<int>(tableSize)));
+}
+std::size_t drawIndex(Pcg32& random, std::size_t tableSize)
+{
+    return random.below(static_cast<std::uint32_t>(tableSize));
 }
 
-int drawIndex(RandomSource& random, std::size_t tableSize)
+// The one loop every name goes through, a built-in race's or a book's. A
+// template on the source, so that a generator's own PCG32 is drawn from
+// without a call through RandomSource.
+template <typename Source>
+void compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std::string& name)
 {
-    return random.draw(static_cast<int>(tableSize));
+    // Every text is copied in fixed widths, ShortBytes and, when it is
+    // longer, the rest of MaxTextBytes, so the buffer holds that many for every slot
+    // and for a nickname; what is copied past the name's end is overwritten
+    // or left unused.
+    std::array<char, (MaxSlots + 1) * MaxTextBytes> buffer;
+    std::size_t length = 0;
+    auto take = [&](const TableText& text) {
+        std::memcpy(buffer.data() + length, text.bytes, TableText::ShortBytes);
+        if (text.length > TableText::ShortBytes)
+            std::memcpy(buffer.data() + length + TableText::ShortBytes, text.bytes + TableText::ShortBytes,
+                MaxTextBytes - TableText::ShortBytes);
+        length += text.length;
+    };
+    auto drawFrom = [&](const auto& table) -> const auto&
+    {
+        return table[drawIndex(random, table.size())];
+    };
+
+    GenderFlag gender = GenderFlag::Male;
+    for (const SyllableTable& slot : recipe.slots) {
+        const SyllableEntry& entry = drawFrom(slot);
+        take(entry.text);
+        if (entry.femaleMark)
+            gender = GenderFlag::Female;
+    }
+    if (nicknameWanted && recipe.nicknameRule != NicknameRule::None) {
+        const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == GenderFlag::Female;
+        // Picked by index rather than by a branch, which the gender would make unpredictable.
+        const NicknameTable tables[] = {recipe.nicknames, recipe.femaleNicknames};
+        take(drawFrom(tables[female]));
+    }
+
+    name.assign(buffer.data(), length);
+}
+
+// A generator's state lives in the generator: each name is drawn from a
+// source resumed from it, and the state is stored where the source got to.
+// All of it in one body, so that the state stays in registers throughout.
+INLINE_ALL void drawName(std::uint64_t& state, std::uint64_t increment, const NameRecipe& recipe,
+    bool nicknameWanted, std::string& name)
+{
+    Pcg32 generator = Pcg32::Resumed(state, increment);
+    compose(recipe, nicknameWanted, generator, name);
+    state = generator.state();
 }
 
 }  // namespace
 
 const NameRecipe* Recipe(RaceCode race)
 {
-    switch (race) {
-    case RaceCode::Alliance: return &AllianceRecipe;
-    case RaceCode::NightElves: return &NightElvesRecipe;
-    case RaceCode::Horde: return &HordeRecipe;
-    case RaceCode::Undead: return &UndeadRecipe;
-    case RaceCode::None: break;
-    }
-    return nullptr;
+    if (race == RaceCode::None)
+        return nullptr;
+    return &builtin::Races[static_cast<std::size_t>(race) - 1].recipe();
+}
+
+void Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name)
+{
+    compose(recipe, nicknameWanted, random, name);
 }
 
 bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::string& name)
@@ -72,31 +104,7 @@ bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::str
     const NameRecipe* recipe = Recipe(race);
     if (recipe == nullptr)
         return false;
-
-    // Every text is copied whole, padding included, so the buffer holds the
-    // full width of every slot and of a nickname; the padding copied past the
-    // name's end is overwritten or left unused.
-    std::array<char, MaxSlots * sizeof(SyllableText::bytes) + sizeof(NicknameText::bytes)> buffer;
-    std::size_t length = 0;
-    auto take = [&](const auto& text) {
-        std::memcpy(buffer.data() + length, text.bytes, sizeof text.bytes);
-        length += text.length;
-    };
-
-    GenderFlag gender = GenderFlag::Male;
-    for (const SyllableTable& slot : recipe->slots) {
-        const SyllableEntry& entry = slot[drawIndex(random, slot.size())];
-        take(entry.text);
-        if (entry.femaleMark)
-            gender = GenderFlag::Female;
-    }
-    if (nicknameWanted) {
-        const bool female = recipe->nicknameRule == NicknameRule::Gendered && gender == GenderFlag::Female;
-        const NicknameTable table = female ? recipe->femaleNicknames : recipe->nicknames;
-        take(table[drawIndex(random, table.size())]);
-    }
-
-    name.assign(buffer.data(), length);
+    compose(*recipe, nicknameWanted, random, name);
     return true;
 }
 
@@ -110,7 +118,12 @@ std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSo
 
 std::optional<std::string> Generate(RaceCode race, bool nicknameWanted)
 {
-    return Generate(race, nicknameWanted, programSource());
+    const NameRecipe* recipe = Recipe(race);
+    if (recipe == nullptr)
+        return std::nullopt;
+    std::string name;
+    compose(*recipe, nicknameWanted, programSource(), name);
+    return name;
 }
 
 RandomSource& ProgramRandom()
@@ -130,47 +143,20 @@ void SeedProgramRandom(std::uint32_t seed)
 
 std::span<const RaceName> RaceNames()
 {
-    return raceNames;
+    return builtin::Names;
 }
 
 RaceCode RaceNamed(std::string_view idOrCaption)
 {
-    const std::string wanted = lowerCase(idOrCaption);
-    for (const RaceName& name : raceNames)
-        if (wanted == name.id || wanted == lowerCase(name.caption))
-            return name.race;
-    return RaceCode::None;
+    const Race* race = FindRace(builtin::Races, idOrCaption);
+    return race == nullptr ? RaceCode::None : static_cast<RaceCode>(race - builtin::Races + 1);
 }
 
-namespace {
-
-// A generator's state lives in the generator, not in a source: each call
-// draws through a source resumed from it and stores where it got to.
-class ResumedSource {
-public:
-    ResumedSource(std::uint64_t& state, std::uint64_t& increment)
-        : state_(state)
-        , increment_(increment)
-        , source_(Pcg32::Resumed(state, increment))
-    {
-    }
-    ~ResumedSource()
-    {
-        state_ = source_.generator().state();
-        increment_ = source_.generator().increment();
-    }
-    ResumedSource(const ResumedSource&) = delete;
-    ResumedSource& operator=(const ResumedSource&) = delete;
-
-    RandomSource& source() { return source_; }
-
-private:
-    std::uint64_t& state_;
-    std::uint64_t& increment_;
-    Pcg32Source source_;
-};
-
-}  // namespace
+const RecipeBook& RecipeBook::BuiltIn()
+{
+    static const RecipeBook book(builtin::Races);
+    return book;
+}
 
 SeededGenerator::SeededGenerator(std::uint32_t seed)
 {
@@ -193,14 +179,31 @@ SeededGenerator SeededGenerator::FromClock()
 
 std::optional<std::string> SeededGenerator::generate(RaceCode race, bool nicknameWanted)
 {
-    ResumedSource resumed(state_, increment_);
-    return Generate(race, nicknameWanted, resumed.source());
+    std::optional<std::string> name(std::in_place);
+    if (!generate(race, nicknameWanted, *name))
+        name.reset();
+    return name;
 }
 
 bool SeededGenerator::generate(RaceCode race, bool nicknameWanted, std::string& name)
 {
-    ResumedSource resumed(state_, increment_);
-    return Generate(race, nicknameWanted, resumed.source(), name);
+    const NameRecipe* recipe = Recipe(race);
+    if (recipe == nullptr)
+        return false;
+    drawName(state_, increment_, *recipe, nicknameWanted, name);
+    return true;
+}
+
+std::string SeededGenerator::generate(const Race& race, bool nicknameWanted)
+{
+    std::string name;
+    generate(race, nicknameWanted, name);
+    return name;
+}
+
+void SeededGenerator::generate(const Race& race, bool nicknameWanted, std::string& name)
+{
+    drawName(state_, increment_, race.recipe(), nicknameWanted, name);
 }
 
 }  // namespace skaldrun

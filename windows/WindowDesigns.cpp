@@ -4,10 +4,19 @@
 #include <cstdlib>
 
 #include "BuildSettings.h"
+#include "BuiltInRaces.h"
 
 namespace Design {
 
 namespace {
+
+// A race button of the main window, captioned with its race's caption in the
+// engine's book, so that the window shows what skaldrun-names takes.
+constexpr Control raceButton(const char* name, Rect rect, int tabOrder, skaldrun::RaceCode race)
+{
+    return {
+        name, Kind::RadioButton, rect, skaldrun::RaceCaption(race), &Arial13, tabOrder, "GroupBox1", race};
+}
 
 // The main window. The radio buttons count inside GroupBox1.
 constexpr Control Form1Controls[] = {
@@ -20,14 +29,10 @@ constexpr Control Form1Controls[] = {
         .caption = "",
         .tabOrder = 3,
         .accessibleName = "Раса"},
-    {"human", Kind::RadioButton, {24, 16, 73, 17}, "Альянс", &Arial13, 0, "GroupBox1",
-        skaldrun::RaceCode::Alliance},
-    {"nightelfes", Kind::RadioButton, {240, 72, 113, 17}, "Ночные эльфы", &Arial13, 1, "GroupBox1",
-        skaldrun::RaceCode::NightElves},
-    {"orcs", Kind::RadioButton, {24, 64, 57, 17}, "Орда", &Arial13, 2, "GroupBox1",
-        skaldrun::RaceCode::Horde},
-    {"undead", Kind::RadioButton, {240, 16, 73, 17}, "Нежить", &Arial13, 3, "GroupBox1",
-        skaldrun::RaceCode::Undead},
+    raceButton("human", {24, 16, 73, 17}, 0, skaldrun::RaceCode::Alliance),
+    raceButton("nightelfes", {240, 72, 113, 17}, 1, skaldrun::RaceCode::NightElves),
+    raceButton("orcs", {24, 64, 57, 17}, 2, skaldrun::RaceCode::Horde),
+    raceButton("undead", {240, 16, 73, 17}, 3, skaldrun::RaceCode::Undead),
     {"nicc", Kind::CheckBox, {120, 160, 129, 25}, "Добавить прозвище", nullptr, 2},
     {"gen", Kind::Button, {128, 192, 105, 33}, "Сгенерировать", &Arial13, 0},
     {.name = "name",

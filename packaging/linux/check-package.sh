@@ -33,6 +33,7 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
     /usr/share/metainfo/org.skaldrun.Skaldrun.metainfo.xml \
     /usr/share/icons/hicolor/32x32/apps/org.skaldrun.Skaldrun.png \
+    /usr/share/doc/skaldrun-names/recipes.md.gz /usr/share/doc/skaldrun-names/examples/dwarves.toml \
     /usr/include/skaldrun/NameGenerator.h /usr/include/skaldrun/Version.h \
     "/usr/lib/$multiarch/libskaldrun.a" "/usr/lib/$multiarch/pkgconfig/skaldrun.pc"; do
     [[ -f $installed ]] || fail "not installed: $installed"

@@ -3,11 +3,13 @@
 # runs it from a shell and checks what it prints and how it exits: the names
 # pinned in seeded-names.txt byte for byte, the other spellings of the same
 # request (short options, grouped letters, cut-short long options), seeds
-# from the clock shown and used again, refused input, --help and --version,
-# a reader that goes away, failed writes. With a Wine session's state file,
-# runs skaldrun-names.exe under Wine against the same expectations.
+# from the clock shown and used again, the races of recipe files and the
+# names book-names.txt pins for them, refused input and refused files, --help
+# and --version, a reader that goes away, failed writes. With a Wine
+# session's state file, runs skaldrun-names.exe under Wine against the same
+# expectations.
 set -uo pipefail
-here=$(dirname "$0")
+here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 run=("$program")
 if [[ $# -ge 2 ]]; then
@@ -49,18 +51,24 @@ expect_names() {
 $(diff "$expected" "$work/out" | head -5)"
 }
 
-# The pinned names: each block is the arguments, then the lines they print.
+# check_pinned FILE [ARGUMENTS...]: each block of FILE is arguments, then the
+# lines they print; runs the program with ARGUMENTS before each block's.
 block=0
-while IFS= read -r arguments; do
-    block=$((block + 1))
-    : >"$work/expected-$block"
-    while IFS= read -r line && [[ -n $line ]]; do
-        printf '%s\n' "$line" >>"$work/expected-$block"
-    done
-    read -ra words <<<"$arguments"
-    expect_names "$work/expected-$block" "${words[@]}"
-    printf '%s\n' "$arguments" >"$work/arguments-$block"
-done <"$here/seeded-names.txt"
+check_pinned() {
+    local file=$1 arguments line
+    shift
+    while IFS= read -r arguments; do
+        block=$((block + 1))
+        : >"$work/expected-$block"
+        while IFS= read -r line && [[ -n $line ]]; do
+            printf '%s\n' "$line" >>"$work/expected-$block"
+        done
+        read -ra words <<<"$arguments"
+        expect_names "$work/expected-$block" "$@" "${words[@]}"
+        printf '%s\n' "${*:+$* }$arguments" >"$work/arguments-$block"
+    done <"$file"
+}
+check_pinned "$here/seeded-names.txt"
 [[ $block -gt 0 ]] || fail "no pinned names read"
 
 # The same request spelled in every way it may be.
@@ -91,6 +99,26 @@ expect_names "$elves" -r 'ночные эльфы' -c10 -s2007
 head -n 1 "$horde" >"$work/first"
 expect_names "$work/first" --race horde --nickname --seed 42
 expect_names "$work/first" --race horde --nickname --seed 42 --count 1
+
+# Recipe files, named from the top of the sources: the built-in races read
+# from their own file give the same names, and a book's are pinned too.
+cd "$here/../.."
+check_pinned "$here/seeded-names.txt" --recipes generation/races.toml
+check_pinned "$here/book-names.txt"
+printf 'alliance\tАльянс\nnight-elves\tНочные эльфы\nhorde\tОрда\nundead\tНежить\n' >"$work/built-in-races"
+expect_names "$work/built-in-races" --list-races
+expect_names "$work/built-in-races" --list-races --recipes generation/races.toml
+printf 'trolls\tТролли\nspirits\tДухи леса\n' >"$work/two-peoples"
+expect_names "$work/two-peoples" --recipes tests/cli/two-peoples.toml --list-races
+expect_names "$work/two-peoples" --list-races --race nobody --recipes=tests/cli/two-peoples.toml
+trolls=$work/expected-$(block_of '--recipes tests/cli/two-peoples.toml --race trolls --nickname --count 5 --seed 1')
+expect_names "$trolls" --race ТРОЛЛИ --seed=1 --recipes tests/cli/two-peoples.toml --count 5 --nickname
+# A path of Cyrillic letters and spaces opens, though Windows hands it over in UTF-16.
+mkdir "$work/Рецепты"
+cp docs/examples/dwarves.toml "$work/Рецепты/Гномы Железных холмов.toml"
+dwarves=$work/expected-$(block_of '--recipes docs/examples/dwarves.toml --race dwarves --nickname --count 8 --seed 7')
+expect_names "$dwarves" --recipes "$work/Рецепты/Гномы Железных холмов.toml" --race dwarves --nickname --count 8 \
+    --seed 7
 
 # Without a seed the clock decides: a full set of lines, different each run.
 names --race undead --nickname --count 50
@@ -175,6 +203,26 @@ refused=(
     '--race horde -- --count'                       'лишний аргумент «--count»'
     '--race horde -'                                'лишний аргумент «-»'
     $'--race horde -- a\x01\x7Fb'                    'лишний аргумент «a\x01\x7Fb»'
+    '--recipes tests/cli/two-peoples.toml --race horde'  'неизвестная раса «horde»: укажите trolls (Тролли) или spirits (Духи леса)'
+    '--recipes docs/examples/dwarves.toml'          'Укажите рассу!'
+    '--race dwarves --recipes'                      'параметру «--recipes» нужно значение'
+    "--race dwarves --recipes $work/none.toml"      "не удалось прочитать файл рецептов «$work/none.toml»: такого файла нет"
+)
+# Refused files: the file, the line and the column, and what to change.
+printf '[[race]]\nid = "dwarves"\ncaption = "Гномы"\nslots = [["Бор"], ["ин", ""]\n' >"$work/open.toml"
+printf '[[race]]\nid = "Dwarves"\ncaption = "Гномы"\nslots = [["Бор"]]\n' >"$work/capital.toml"
+printf '[[race]]\nid = "dwarves"\ncaption = "Гномы"\nslots = [["Бор"]]\nnicknames = ["Бородатый"]\n' \
+    >"$work/no-space.toml"
+# 1025 lines of 1024 bytes: the last begins right after the first MiB.
+{
+    printf '%-1023s\n' '[[race]]' 'id = "dwarves"' 'caption = "Гномы"' 'slots = [["Бор"]]'
+    for ((i = 4; i < 1025; ++i)); do printf '#%01022d\n' 0; done
+} >"$work/large.toml"
+refused+=(
+    "--race dwarves --recipes $work/open.toml"      "$work/open.toml:4:30: это не TOML, исправьте запись здесь (Error while parsing array: encountered end-of-file)"
+    "--list-races --recipes $work/capital.toml"     "$work/capital.toml:2:6: id «Dwarves» не годится: пишите от 1 до 32 знаков из строчных латинских букв a–z, цифр 0–9 и «-»"
+    "--race dwarves --recipes=$work/no-space.toml --nickname" "$work/no-space.toml:5:14: прозвище «Бородатый» должно начинаться с пробела, ведь оно пишется сразу за именем: \" Бородатый\""
+    "--race dwarves --recipes $work/large.toml"     "$work/large.toml:1025:1: файл рецептов больше 1 МиБ (1048576 байт): сократите его"
 )
 for ((i = 0; i < ${#refused[@]}; i += 2)); do
     read -ra words <<<"${refused[i]}"
@@ -212,8 +260,8 @@ for ((i = 0; i < ${#answers[@]}; i += 2)); do
 done
 
 names --help
-for option in '-r, --race=РАСА' '-n, --nickname' '-c, --count=N' '-s, --seed=S' '    --show-seed' '-h, --help' \
-    '-V, --version'; do
+for option in '-r, --race=РАСА' '-n, --nickname' '-c, --count=N' '-s, --seed=S' '    --show-seed' \
+    '    --recipes=ФАЙЛ' '    --list-races' '-h, --help' '-V, --version'; do
     grep -qF -- "  $option  " "$work/out" || fail "--help does not explain $option"
 done
 [[ $(LC_ALL=C.UTF-8 wc -L <"$work/out") -le 80 ]] || fail "--help has lines over 80 columns"
@@ -281,4 +329,4 @@ EOF
 fi
 
 [[ $failures == 0 ]] || { echo "$failures failures" >&2; exit 1; }
-echo "skaldrun-names: $block pinned sequences, their other spellings, shown seeds, $((${#refused[@]} / 2)) refusals, help and version, a closed pipe and failed writes"
+echo "skaldrun-names: $block pinned sequences, their other spellings, shown seeds, recipe files, $((${#refused[@]} / 2)) refusals, help and version, a closed pipe and failed writes"

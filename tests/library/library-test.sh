@@ -6,9 +6,10 @@
 # folder of its own. Moves the installed files elsewhere, checks which names
 # the library defines, and builds a program against them outside the source
 # tree twice, through find_package(Skaldrun) and through pkg-config; both
-# must print what skaldrun-names prints for the same seeds, though the
-# program has global names of its own that the engine uses inside. FLAGS go
-# to compiler and linker (the sanitizers of a sanitized build).
+# must print what skaldrun-names prints for the same seeds, from built-in
+# races and from a recipe file, though the program has global names of its
+# own that the engine uses inside. FLAGS go to compiler and linker (the
+# sanitizers of a sanitized build).
 set -euo pipefail
 kind=$1
 tree=$2
@@ -54,23 +55,37 @@ if [[ $kind == static ]]; then
     [[ -f $library ]] || fail "no static library installed"
     defined_names --extern-only "$library" >"$work/defined"
     [[ -s $work/defined ]] || fail "nm found no names in $library"
+    # Weak copies of the standard library's and toml++'s templates and
+    # inline functions (V, W, u) merge with a caller's own, as every C++
+    # library's do; the loader's parser lies in toml++'s impl_noex namespace.
     grep -Ev '^[A-Za-z] ((typeinfo|typeinfo name|vtable) for )?skaldrun::' "$work/defined" \
-        | grep -Ev '^[VWu] (std::|DW\.ref\.__gxx_personality_v0$)' >"$work/outside" || true
+        | grep -Ev '^[VWu] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype\(auto\)) )?(std|toml)::' \
+        | grep -Ev '^[VWu] DW\.ref\.__gxx_personality_v0$' >"$work/outside" || true
     [[ ! -s $work/outside ]] || { cat "$work/outside"; fail "the static library defines names outside skaldrun::"; }
 else
     library=$libdir/libskaldrun.so.${version%%.*}
     [[ -f $library ]] || fail "no $(basename "$library") installed"
     soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
     [[ $soname == "libskaldrun.so.${version%%.*}" ]] || fail "the shared library's SONAME is '$soname'"
-    defined_names -D "$library" | cut -d' ' -f2- >"$work/exported"
+    # The standard library's templates keep its default visibility wherever
+    # they are instantiated; every C++ shared library exports such copies.
+    defined_names -D "$library" | cut -d' ' -f2- \
+        | grep -Ev '^(((typeinfo|typeinfo name|vtable) for )|[^ (]+ )?std::' >"$work/exported" || true
     cat >"$work/public" <<'NAMES'
 skaldrun::RaceNamed(std::basic_string_view<char, std::char_traits<char> >)
 skaldrun::RaceNames()
+skaldrun::RecipeBook::BuiltIn()
+skaldrun::RecipeBook::RecipeBook(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)
+skaldrun::RecipeBook::RecipeBook(std::span<skaldrun::Race const, 18446744073709551615ul>)
+skaldrun::RecipeBook::race(std::basic_string_view<char, std::char_traits<char> >) const
+skaldrun::RecipeError::describe[abi:cxx11]() const
 skaldrun::SeedFromClock()
 skaldrun::SeededGenerator::FromClock()
 skaldrun::SeededGenerator::SeededGenerator(unsigned int)
 skaldrun::SeededGenerator::SeededGenerator(unsigned long, unsigned long)
+skaldrun::SeededGenerator::generate(skaldrun::Race const&, bool, std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >&)
 skaldrun::SeededGenerator::generate(skaldrun::RaceCode, bool, std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >&)
+skaldrun::SeededGenerator::generate[abi:cxx11](skaldrun::Race const&, bool)
 skaldrun::SeededGenerator::generate[abi:cxx11](skaldrun::RaceCode, bool)
 NAMES
     diff "$work/public" "$work/exported" || fail "the shared library exports other names than the public header's"
@@ -79,10 +94,14 @@ fi
 for race in horde alliance undead; do
     "$names" --race "$race" --nickname --count 20 --seed 2007
 done >"$work/expected"
-consumer_prints() {  # consumer_prints PROGRAM: what it prints for the same races and seed
+# A book of its own, which the installed library reads with the loader inside it.
+dwarves=$here/../../docs/examples/dwarves.toml
+"$names" --recipes "$dwarves" --race dwarves --nickname --count 20 --seed 7 >>"$work/expected"
+consumer_prints() {  # consumer_prints PROGRAM: what it prints for the same races and seeds
     for race in horde alliance undead; do
         "$1" "$race" 2007 20 || fail "$1 $race ended with status $?"
     done
+    "$1" dwarves 7 20 "$dwarves" || fail "$1 dwarves ended with status $?"
 }
 
 quietly cmake.log cmake -S "$work" -B "$work/by-cmake" -DCMAKE_PREFIX_PATH="$work/moved" \

@@ -20,7 +20,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "DesignMetrics.h"
 #include "NameShapes.h"
@@ -326,6 +328,22 @@ private Q_SLOTS:
         click(form1->gen);
         QVERIFY(minimised);
         QVERIFY(cameBack);
+    }
+
+    // One button for each of the four races, showing the caption that
+    // skaldrun-names and the JS module take for the race it chooses.
+    void raceButtonsShowEachRaceOnceByItsCaption()
+    {
+        std::vector<skaldrun::RaceCode> chosen;
+        for (QRadioButton* button : form1->GroupBox1->findChildren<QRadioButton*>()) {
+            click(button);
+            QCOMPARE(skaldrun::RaceNamed(button->text().toStdString()), SelectedRace);
+            chosen.push_back(SelectedRace);
+        }
+        std::sort(chosen.begin(), chosen.end());
+        QVERIFY(chosen
+            == (std::vector<skaldrun::RaceCode>{skaldrun::RaceCode::Alliance, skaldrun::RaceCode::NightElves,
+                skaldrun::RaceCode::Horde, skaldrun::RaceCode::Undead}));
     }
 
     void eachRaceGivesNamesOfItsRecipe_data()

@@ -3,8 +3,9 @@
 //
 // Threads: a SeededGenerator is an ordinary value. Separate generators may be
 // used from separate threads at once; one generator used from several threads
-// needs a lock of the caller's. RaceNames(), RaceNamed(), SeedFromClock() and
-// SeededGenerator::FromClock() may be called from any thread.
+// needs a lock of the caller's. RaceNames(), RaceNamed(), SeedFromClock(),
+// SeededGenerator::FromClock() and books, which never change once made, may
+// be used from any thread.
 #pragma once
 
 // Before C++20 the one error below is all a compiler says: the rest of the
@@ -13,7 +14,9 @@
 #error "Skaldrun's library needs C++20: compile with -std=c++20 or later"
 #else
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <skaldrun/Export.h>
 #include <skaldrun/Version.h>
@@ -49,6 +52,76 @@ inline constexpr std::string_view NoRaceWarning = "Укажите рассу!";
 // clock whose seed can be shown, so that a run can be repeated.
 SKALDRUN_API std::uint32_t SeedFromClock();
 
+// The engine's own forms of a recipe and of a book's storage: private to it.
+struct NameRecipe;
+struct RecipeStore;
+
+// What is wrong with a recipe file, and where, as a compiler tells it.
+struct SKALDRUN_API RecipeError {
+    std::string file;  // the name the text was read under
+    int line = 0;  // from 1
+    int column = 0;  // from 1, in characters
+    std::string message;  // UTF-8, in Russian: what is wrong and what to change
+
+    // "file:line:column: message", one line.
+    std::string describe() const;
+};
+
+// A race of a recipe book: the id that --race takes, the caption a window
+// shows, and the recipe its names follow. Books make them; one stays valid as
+// long as a copy of its book lives.
+class Race {
+public:
+    constexpr Race(std::string_view id, std::string_view caption, const NameRecipe& recipe)
+        : id_(id)
+        , caption_(caption)
+        , recipe_(&recipe)
+    {
+    }
+    constexpr std::string_view id() const { return id_; }
+    constexpr std::string_view caption() const { return caption_; }  // UTF-8
+    constexpr const NameRecipe& recipe() const { return *recipe_; }
+
+private:
+    std::string_view id_;
+    std::string_view caption_;
+    const NameRecipe* recipe_;
+};
+
+// Races with their recipes: the four built into the engine, or those of a
+// recipe file, a text that anyone can write (TOML, described in the
+// documentation under docs/recipes.md).
+class SKALDRUN_API RecipeBook {
+public:
+    // The largest recipe file a book is made from; the documentation gives
+    // the other limits.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+
+    // Alliance, Night Elves, Horde and Undead, in the order of RaceNames().
+    static const RecipeBook& BuiltIn();
+
+    // The book a recipe file's text describes; `fileName` is what an error
+    // names. A refused text gives a book without races, whose error() says
+    // where and why. Nothing of it is kept: the book holds copies.
+    RecipeBook(std::string_view text, std::string_view fileName);
+
+    // Whether the text was read; a refused one has an error().
+    explicit operator bool() const { return error_ == nullptr; }
+    const RecipeError* error() const { return error_.get(); }
+
+    std::span<const Race> races() const { return races_; }
+    // The race an id or a caption names, in any letter case; nullptr when the
+    // text names none.
+    const Race* race(std::string_view idOrCaption) const;
+
+private:
+    explicit RecipeBook(std::span<const Race> builtIn);
+
+    std::shared_ptr<const RecipeStore> store_;  // what races_ points into; none for the built-ins
+    std::span<const Race> races_;
+    std::shared_ptr<const RecipeError> error_;
+};
+
 // Names from a source of their own: two generators of the same seed give the
 // same names for the same calls.
 class SKALDRUN_API SeededGenerator {
@@ -64,6 +137,10 @@ public:
     // passes the same string allocates nothing once the string has grown.
     // False for RaceCode::None, which makes no draw and leaves `name` as it was.
     bool generate(RaceCode race, bool nicknameWanted, std::string& name);
+
+    // A name of a book's race, in the same two forms; a race always has one.
+    std::string generate(const Race& race, bool nicknameWanted);
+    void generate(const Race& race, bool nicknameWanted, std::string& name);
 
 private:
     SeededGenerator(std::uint64_t state, std::uint64_t increment);

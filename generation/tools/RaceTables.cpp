@@ -1,0 +1,163 @@
+// race_tables RECIPES.toml HEADER: writes the races of a recipe file as the
+// engine's constant tables, a header of C++ that the build compiles in. The
+// file is read by the engine's own loader, so a book that it refuses stops
+// the build with the loader's message.
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "RecipeStore.h"
+
+namespace {
+
+using namespace skaldrun;
+
+// A C++ string literal of a text that the loader let through: UTF-8 without
+// control characters, so only the quote and the backslash need escaping.
+std::string literal(std::string_view text)
+{
+    std::string written = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            written += '\\';
+        written += c;
+    }
+    return written + "\"";
+}
+
+// The texts of the tables, each written once: a text that already stands in
+// the store, whole or inside another, points there. The page downloads the
+// tables, so every byte saved counts.
+class TextStore {
+public:
+    explicit TextStore(const RecipeStore& store)
+    {
+        for (const SyllableEntry& entry : store.entries)
+            place(entry.text);
+        for (const NicknameText& nickname : store.nicknames)
+            place(nickname);
+    }
+
+    // The store, then the padding that the engine copies past its last text.
+    std::size_t size() const { return bytes_.size() + MaxTextBytes; }
+    std::string_view bytes() const { return bytes_; }
+
+    std::string at(std::string_view text) const
+    {
+        std::ostringstream written;
+        written << "{Texts + " << bytes_.find(text) << ", " << text.size() << '}';
+        return written.str();
+    }
+
+private:
+    void place(std::string_view text)
+    {
+        if (bytes_.find(text) == std::string::npos)
+            bytes_ += text;
+    }
+
+    std::string bytes_;
+};
+
+std::string nicknameRule(NicknameRule rule)
+{
+    switch (rule) {
+    case NicknameRule::Gendered: return "NicknameRule::Gendered";
+    case NicknameRule::Single: return "NicknameRule::Single";
+    case NicknameRule::None: break;
+    }
+    return "NicknameRule::None";
+}
+
+template <typename Element>
+std::string span(const std::vector<Element>& all, std::span<const Element> part, std::string_view array)
+{
+    if (part.empty())
+        return "{}";
+    std::ostringstream written;
+    written << '{' << array << " + " << part.data() - all.data() << ", " << part.size() << '}';
+    return written.str();
+}
+
+std::string header(const RecipeStore& store, std::string_view source)
+{
+    std::ostringstream out;
+    out << "// The built-in races, made by the build from " << source << ":\n"
+        << "// change that file, not this one.\n"
+        << "#pragma once\n\n#include \"Engine.h\"\n\nnamespace skaldrun::builtin {\n\n";
+
+    const TextStore texts(store);
+    out << "inline constexpr char Texts[" << texts.size() << "] =";
+    const std::string_view bytes = texts.bytes();
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = std::min(bytes.size(), at + 60);
+        // Lines break between letters, never inside one.
+        while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+            --end;
+        out << "\n    " << literal(bytes.substr(at, end - at));
+        at = end;
+    }
+    out << ";\n\n";
+
+    out << "inline constexpr SyllableEntry Entries[] = {\n";
+    for (const SyllableEntry& entry : store.entries)
+        out << "    {" << texts.at(entry.text) << (entry.femaleMark ? ", FemaleMark" : "") << "},  // "
+            << literal(entry.text) << "\n";
+    out << "};\n\ninline constexpr NicknameText Nicknames[] = {\n";
+    for (const NicknameText& nickname : store.nicknames)
+        out << "    " << texts.at(nickname) << ",  // " << literal(nickname) << "\n";
+    out << "};\n\ninline constexpr SyllableTable Slots[] = {\n";
+    for (const SyllableTable& slot : store.slots)
+        out << "    {Entries + " << slot.data() - store.entries.data() << ", " << slot.size() << "},\n";
+    out << "};\n\ninline constexpr NameRecipe Recipes[] = {\n";
+    for (const NameRecipe& recipe : store.recipes)
+        out << "    {" << span(store.slots, recipe.slots, "Slots") << ", "
+            << nicknameRule(recipe.nicknameRule) << ", "
+            << span(store.nicknames, recipe.nicknames, "Nicknames") << ", "
+            << span(store.nicknames, recipe.femaleNicknames, "Nicknames") << "},\n";
+    out << "};\n\n// In the order of the file, which gives the race codes from 1 on.\n"
+        << "inline constexpr Race Races[] = {\n";
+    for (std::size_t i = 0; i < store.races.size(); ++i)
+        out << "    {" << literal(store.races[i].id()) << ", " << literal(store.races[i].caption())
+            << ", Recipes[" << i << "]},\n";
+    out << "};\n\ninline constexpr RaceName Names[] = {\n";
+    for (std::size_t i = 0; i < store.races.size(); ++i)
+        out << "    {static_cast<RaceCode>(" << i + 1 << "), " << literal(store.races[i].id()) << ", "
+            << literal(store.races[i].caption()) << "},\n";
+    out << "};\n\n}  // namespace skaldrun::builtin\n\nnamespace skaldrun {\n\n"
+        << "// The caption of a built-in race, as a window shows it: a constant, so the\n"
+        << "// window designs that take it stay constant data. NUL-terminated.\n"
+        << "constexpr const char* RaceCaption(RaceCode race)\n{\n"
+        << "    return builtin::Names[static_cast<int>(race) - 1].caption.data();\n}\n\n"
+        << "}  // namespace skaldrun\n";
+    return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: race_tables RECIPES.toml HEADER\n";
+        return 2;
+    }
+    std::ifstream file(argv[1], std::ios::binary);
+    if (!file) {
+        std::cerr << argv[1] << ": cannot be read\n";
+        return 1;
+    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const LoadedRecipes loaded = LoadRecipes(text, argv[1]);
+    if (loaded.error) {
+        std::cerr << loaded.error->describe() << "\n";
+        return 1;
+    }
+    const std::string_view path = argv[1];
+    const std::string_view fileName = path.substr(path.find_last_of("/\\") + 1);
+    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+    out << header(*loaded.store, fileName);
+    return out.flush() ? 0 : 1;
+}
