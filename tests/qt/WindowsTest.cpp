@@ -22,7 +22,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "DesignMetrics.h"
+#include "BuiltWindow.h"
 #include "NameShapes.h"
 #include "Program.h"
 #include "ProgramRandom.h"

@@ -13,7 +13,7 @@
 #include <QSpacerItem>
 #include <QTimer>
 
-#include "DesignMetrics.h"
+#include "BuiltWindow.h"
 #include "Program.h"
 #include "ProgramRandom.h"
 #include "Unit2.h"
