@@ -1,6 +1,6 @@
 // The main window, form1: a race, a nickname wish, and Generate.
 import { NoRaceWarning } from "./designs.js";
-import { BuiltWindow } from "./DesignMetrics.js";
+import { BuiltWindow } from "./BuiltWindow.js";
 import { ShowMessage } from "./MessageBox.js";
 import { ProgramWindows } from "./ProgramWindows.js";
 
