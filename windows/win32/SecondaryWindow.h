@@ -5,7 +5,7 @@
 // close box, Alt+F4 or the window menu.
 #pragma once
 
-#include "DesignedWindow.h"
+#include "BuiltWindow.h"
 
 class SecondaryWindow : public DesignedWindow {
 public:

@@ -2,7 +2,7 @@
 // name field, and the buttons that open the About and Authors dialogs.
 #pragma once
 
-#include "DesignedWindow.h"
+#include "BuiltWindow.h"
 
 class Tform1 : public DesignedWindow {
 public:

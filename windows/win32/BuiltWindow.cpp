@@ -1,4 +1,4 @@
-#include "DesignedWindow.h"
+#include "BuiltWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
