@@ -94,7 +94,7 @@ void ShowMessage(const wchar_t* text)
 }  // namespace
 
 Tform1::Tform1()
-    : DesignedWindow(Design::Form1Design, nullptr)
+    : TForm(Design::Form1Design, nullptr)
 {
     // The main window's window is made at once, so it is the application's
     // first and main window; it is shown at start-up.
