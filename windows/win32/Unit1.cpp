@@ -13,6 +13,16 @@
 
 Tform1* form1 = nullptr;
 
+namespace {
+
+// What the four race buttons do, each with the race its design row gives.
+void chooseRace(skaldrun::RaceCode race)
+{
+    SelectedRace = race;
+}
+
+}  // namespace
+
 Tform1::Tform1()
     : TForm(Design::Form1Design, nullptr)
 {
@@ -57,22 +67,22 @@ void Tform1::OnControlNotified(HWND control, UINT code)
 
 void Tform1::humanClick()
 {
-    SelectedRace = Design::ControlNamed(Design::Form1Design, "human").race;
+    chooseRace(Design::ControlNamed(Design::Form1Design, "human").race);
 }
 
 void Tform1::nightelfesClick()
 {
-    SelectedRace = Design::ControlNamed(Design::Form1Design, "nightelfes").race;
+    chooseRace(Design::ControlNamed(Design::Form1Design, "nightelfes").race);
 }
 
 void Tform1::orcsClick()
 {
-    SelectedRace = Design::ControlNamed(Design::Form1Design, "orcs").race;
+    chooseRace(Design::ControlNamed(Design::Form1Design, "orcs").race);
 }
 
 void Tform1::undeadClick()
 {
-    SelectedRace = Design::ControlNamed(Design::Form1Design, "undead").race;
+    chooseRace(Design::ControlNamed(Design::Form1Design, "undead").race);
 }
 
 void Tform1::genClick()
