@@ -24,7 +24,7 @@
 #include <functional>
 #include <vector>
 
-#include "DesignMetrics.h"
+#include "BuiltWindow.h"
 #include "NameShapes.h"
 #include "Program.h"
 #include "ProgramRandom.h"

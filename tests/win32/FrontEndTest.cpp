@@ -188,7 +188,7 @@ protected:
         Settle();
     }
 
-    static const std::vector<DesignedWindow*> Windows() { return {form1, aboutdialog, Autors}; }
+    static const std::vector<TForm*> Windows() { return {form1, aboutdialog, Autors}; }
 };
 
 TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
@@ -211,7 +211,7 @@ TEST_F(WindowsOnWin32, EveryControlIsTheStandardControlOfItsKind)
     // The window class, the type bits of its style and whether Tab stops
     // there; a radio button's tab stop follows the choice, and is below.
     struct Expected {
-        DesignedWindow* window;
+        TForm* window;
         const char* control;
         const wchar_t* className;
         DWORD type;
@@ -246,7 +246,7 @@ TEST_F(WindowsOnWin32, EveryControlIsTheStandardControlOfItsKind)
         {Autors, "BitBtn1", L"Button", BS_PUSHBUTTON, true},
     };
     std::size_t designed = 0;
-    for (DesignedWindow* window : Windows())
+    for (TForm* window : Windows())
         designed += window->WindowDesign().controls.size();
     EXPECT_EQ(std::size(controls), designed) << "every control of the designs is here";
     for (const Expected& expected : controls) {
@@ -275,7 +275,7 @@ TEST_F(WindowsOnWin32, ControlsStandWhereTheDesignPutsThem)
     EXPECT_EQ(RectInClient(form1->nightelfes), (RECT{248, 120, 361, 137}));
     EXPECT_EQ(RectInClient(form1->Avtor), (RECT{0, 2, 65, 24}));
 
-    for (DesignedWindow* window : Windows()) {
+    for (TForm* window : Windows()) {
         const Design::Window& design = window->WindowDesign();
         for (int index = 0; index < static_cast<int>(design.controls.size()); ++index) {
             const Design::Control& control = design.controls[index];
@@ -298,7 +298,7 @@ TEST_F(WindowsOnWin32, ControlsStandWhereTheDesignPutsThem)
 TEST_F(WindowsOnWin32, FontsAreTheDesignsFaceHeightCharsetAndWeight)
 {
     struct Case {
-        DesignedWindow* window;
+        TForm* window;
         const char* control;
         const wchar_t* face;
         LONG height;
@@ -343,7 +343,7 @@ TEST_F(WindowsOnWin32, TheAuthorsNameIsOliveOnTheButtonFace)
         COLORREF background;
         HBRUSH brush;
     };
-    auto paintingOf = [](DesignedWindow* window, const char* control) {
+    auto paintingOf = [](TForm* window, const char* control) {
         HDC dc = CreateCompatibleDC(nullptr);
         const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window->Handle(), WM_CTLCOLORSTATIC,
             reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window->Control(control))));
@@ -352,7 +352,7 @@ TEST_F(WindowsOnWin32, TheAuthorsNameIsOliveOnTheButtonFace)
         return painting;
     };
     // Texts leave the window's own background, the button face, showing.
-    for (DesignedWindow* window : Windows())
+    for (TForm* window : Windows())
         EXPECT_EQ(GetClassLongPtrW(window->Handle(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
     const Painting author = paintingOf(Autors, "Label3");
     EXPECT_EQ(author.text, RGB(Design::clOlive.red, Design::clOlive.green, Design::clOlive.blue));
@@ -534,7 +534,7 @@ TEST_F(WindowsOnWin32, TypedOrPastedTextIsReplacedWhole)
 
 TEST_F(WindowsOnWin32, FixedWindowsHoldTheirSizeAndTheAuthorsDialogResizes)
 {
-    auto resizeTo = [](DesignedWindow* window, int width, int height) {
+    auto resizeTo = [](TForm* window, int width, int height) {
         SetWindowPos(
             window->Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         RECT rect;
@@ -643,8 +643,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, DialogsDisableTheMainWindow,
 
 TEST_F(WindowsOnWin32, EscapeClosesNeitherDialog)
 {
-    for (auto [opener, dialog] : {std::pair<HWND, DesignedWindow*>{form1->About, aboutdialog},
-             std::pair<HWND, DesignedWindow*>{form1->Avtor, Autors}}) {
+    for (auto [opener, dialog] :
+        {std::pair<HWND, TForm*>{form1->About, aboutdialog}, std::pair<HWND, TForm*>{form1->Avtor, Autors}}) {
         Click(opener);
         ASSERT_TRUE(SettleUntil([&] { return GetActiveWindow() == dialog->Handle(); }));
         Key(VK_ESCAPE);
@@ -818,12 +818,12 @@ std::ostream& operator<<(std::ostream& out, const ObjectCounts& counts)
                << " windows, " << counts.fonts.size() << " fonts";
 }
 
-ObjectCounts CountObjects(const std::vector<DesignedWindow*>& windows)
+ObjectCounts CountObjects(const std::vector<TForm*>& windows)
 {
     ObjectCounts counts;
     counts.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     counts.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    for (DesignedWindow* window : windows) {
+    for (TForm* window : windows) {
         counts.windows += 1 + static_cast<int>(ChildrenOf(window->Handle()).size());
         for (HWND control : ChildrenOf(window->Handle()))
             counts.fonts.insert(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));

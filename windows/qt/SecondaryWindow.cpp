@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QWindow>
 
-#include "DesignMetrics.h"
+#include "BuiltWindow.h"
 
 // No Qt parent: disabling the main window would disable its child windows too,
 // and the dialog must stay usable while the main window is disabled. A

@@ -3,17 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpacerItem>
-#include <QTimer>
 
-#include "DesignMetrics.h"
+#include "BuiltWindow.h"
+#include "MessageBox.h"
 #include "Program.h"
 #include "ProgramRandom.h"
 #include "Unit2.h"
@@ -23,52 +19,10 @@ Tform1* form1 = nullptr;
 
 namespace {
 
-// The width a window needs for the window manager to show its whole title,
-// measured in the bold title font.
-int widthForTitle(const QString& title)
+// What the four race buttons do, each with the race its design row gives.
+void chooseRace(skaldrun::RaceCode race)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    return Design::MessageBoxWidth(metrics.horizontalAdvance(title), metrics.height());
-}
-
-// A window manager such as openbox lets the user minimise even a modal box,
-// whatever its hints offer. The main window, which the box blocks, would then
-// look alive but ignore every click, and a click on it brings nothing back:
-// so the box comes back at once by itself.
-class ComesBackWhenMinimised final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::WindowStateChange && window->isMinimized())
-            QTimer::singleShot(0, window, [window] {
-                window->showNormal();
-                window->activateWindow();
-            });
-        return false;
-    }
-};
-
-// The design's simple message box: modal, centred on the screen, captioned
-// with the application's title, no icon and one "OK" button, and, as on
-// Windows, wide enough to show its whole caption.
-void ShowMessage(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    ComesBackWhenMinimised comesBack;
-    box.installEventFilter(&comesBack);
-    // QMessageBox fixes its own size from its layout, so the width goes in as
-    // an empty item across the layout's last row.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum),
-            grid->rowCount(), 0, 1, grid->columnCount());
-    box.exec();
+    SelectedRace = race;
 }
 
 }  // namespace
@@ -110,24 +64,25 @@ Tform1::Tform1(QWidget* parent)
     // The main window is made once per run: nothing is chosen yet.
     SelectedRace = skaldrun::RaceCode::None;
 }
+
 void Tform1::humanClick()
 {
-    SelectedRace = Design::ControlNamed(Design::Form1Design, "human").race;
+    chooseRace(Design::ControlNamed(Design::Form1Design, "human").race);
 }
 
 void Tform1::nightelfesClick()
 {
-    SelectedRace = Design::ControlNamed(Design::Form1Design, "nightelfes").race;
+    chooseRace(Design::ControlNamed(Design::Form1Design, "nightelfes").race);
 }
 
 void Tform1::orcsClick()
 {
-    SelectedRace = Design::ControlNamed(Design::Form1Design, "orcs").race;
+    chooseRace(Design::ControlNamed(Design::Form1Design, "orcs").race);
 }
 
 void Tform1::undeadClick()
 {
-    SelectedRace = Design::ControlNamed(Design::Form1Design, "undead").race;
+    chooseRace(Design::ControlNamed(Design::Form1Design, "undead").race);
 }
 
 void Tform1::genClick()

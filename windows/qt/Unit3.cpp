@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "DesignMetrics.h"
+#include "BuiltWindow.h"
 
 TAutors* Autors = nullptr;
 

@@ -1,6 +1,6 @@
 // About and Authors: windows of the page's own that are not modal in the
 // platform's sense; their owner is disabled while one is shown instead.
-import { BuiltWindow } from "./DesignMetrics.js";
+import { BuiltWindow } from "./BuiltWindow.js";
 
 export class SecondaryWindow extends BuiltWindow {
     #owner;

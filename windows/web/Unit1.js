@@ -1,12 +1,17 @@
 // The main window, form1: a race, a nickname wish, and Generate.
 import { NoRaceWarning } from "./designs.js";
-import { BuiltWindow } from "./DesignMetrics.js";
+import { BuiltWindow } from "./BuiltWindow.js";
 import { ShowMessage } from "./MessageBox.js";
 import { ProgramWindows } from "./ProgramWindows.js";
 
 // The race the radio buttons chose, as the engine's id; null until the user
 // picks one, and nothing sets it back.
 let SelectedRace = null;
+
+// What the four race buttons do, each with the race its design row gives.
+function chooseRace(race) {
+    SelectedRace = race;
+}
 
 export class Tform1 extends BuiltWindow {
     #names;
@@ -32,21 +37,21 @@ export class Tform1 extends BuiltWindow {
         this.GroupBox1.querySelector("input:checked")?.dispatchEvent(new Event("change"));
     }
 
-    // Each radio button's value is the race it chooses, as the design gives it.
+    // Each radio button's value is the race its row of the design gives it.
     humanClick() {
-        SelectedRace = this.human.value;
+        chooseRace(this.human.value);
     }
 
     nightelfesClick() {
-        SelectedRace = this.nightelfes.value;
+        chooseRace(this.nightelfes.value);
     }
 
     orcsClick() {
-        SelectedRace = this.orcs.value;
+        chooseRace(this.orcs.value);
     }
 
     undeadClick() {
-        SelectedRace = this.undead.value;
+        chooseRace(this.undead.value);
     }
 
     genClick() {

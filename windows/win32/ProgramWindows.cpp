@@ -23,7 +23,7 @@ void InitialiseApplication(const char* title)
     // The executable's one icon, on the taskbar button and every window.
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
     for (const Design::Window* design : Design::AllWindows)
-        DesignedWindow::RegisterClass(*design, icon);
+        TForm::RegisterClass(*design, icon);
     Application.SetTitle(Utf16(title));
 }
 

@@ -1,7 +1,7 @@
 #include "SecondaryWindow.h"
 
-SecondaryWindow::SecondaryWindow(const Design::Window& design, DesignedWindow& owner)
-    : DesignedWindow(design, owner.Handle())
+SecondaryWindow::SecondaryWindow(const Design::Window& design, TForm& owner)
+    : TForm(design, owner.Handle())
     , owner_(owner)
 {
 }

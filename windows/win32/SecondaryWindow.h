@@ -5,12 +5,12 @@
 // close box, Alt+F4 or the window menu.
 #pragma once
 
-#include "DesignedWindow.h"
+#include "Form.h"
 
-class SecondaryWindow : public DesignedWindow {
+class SecondaryWindow : public TForm {
 public:
     // The owner is the window the dialog disables while it is shown.
-    SecondaryWindow(const Design::Window& design, DesignedWindow& owner);
+    SecondaryWindow(const Design::Window& design, TForm& owner);
 
     // Enables the owner again.
     void FormClose();
@@ -19,5 +19,5 @@ protected:
     void OnClose() override;
 
 private:
-    DesignedWindow& owner_;
+    TForm& owner_;
 };

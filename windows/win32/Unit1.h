@@ -2,9 +2,9 @@
 // name field, and the buttons that open the About and Authors dialogs.
 #pragma once
 
-#include "DesignedWindow.h"
+#include "Form.h"
 
-class Tform1 : public DesignedWindow {
+class Tform1 : public TForm {
 public:
     Tform1();
 

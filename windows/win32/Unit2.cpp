@@ -2,7 +2,7 @@
 
 Taboutdialog* aboutdialog = nullptr;
 
-Taboutdialog::Taboutdialog(DesignedWindow& owner)
+Taboutdialog::Taboutdialog(TForm& owner)
     : SecondaryWindow(Design::AboutdialogDesign, owner)
 {
 }

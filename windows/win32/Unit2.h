@@ -5,7 +5,7 @@
 
 class Taboutdialog : public SecondaryWindow {
 public:
-    explicit Taboutdialog(DesignedWindow& owner);
+    explicit Taboutdialog(TForm& owner);
 
     HWND Label1 = nullptr;
     HWND StaticText1 = nullptr;

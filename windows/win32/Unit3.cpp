@@ -2,7 +2,7 @@
 
 TAutors* Autors = nullptr;
 
-TAutors::TAutors(DesignedWindow& owner)
+TAutors::TAutors(TForm& owner)
     : SecondaryWindow(Design::AutorsDesign, owner)
 {
 }

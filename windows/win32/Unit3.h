@@ -5,7 +5,7 @@
 
 class TAutors : public SecondaryWindow {
 public:
-    explicit TAutors(DesignedWindow& owner);
+    explicit TAutors(TForm& owner);
 
     HWND Label1 = nullptr;
     HWND Label2 = nullptr;

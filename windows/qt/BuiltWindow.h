@@ -1,7 +1,8 @@
-// The one place that turns the window designs' figures into Qt's terms:
-// design pixels become device-independent pixels, fonts are found by face
-// and character height, outer window sizes lose the frame they were measured
-// with, and each control becomes the Qt widget that behaves like it.
+// A window built from its design, and the one place that turns the designs'
+// figures into Qt's terms: design pixels become device-independent pixels,
+// fonts are found by face and character height, outer window sizes lose the
+// frame they were measured with, and each control becomes the Qt widget that
+// behaves like it.
 #pragma once
 
 #include <QColor>

@@ -1,8 +1,9 @@
-// The windows as index.html holds them, written from the designs when the
-// site is built (DesignMarkup.mjs), and what makes them behave as the
-// desktop's do: each window finds its controls by their design names, the
-// dialogs open at their designed places beside the main window, kept inside
-// the screen, and a click beside the controls keeps the focus where it is.
+// Each window built from its design: as index.html holds it, written from
+// the designs when the site is built (DesignMarkup.mjs), and what makes it
+// behave as the desktop's windows do: each window finds its controls by
+// their design names, the dialogs open at their designed places beside the
+// main window, kept inside the screen, and a click beside the controls keeps
+// the focus where it is.
 import { WindowPlaces } from "./designs.js";
 import { Margin, pageScale } from "./PageScale.js";
 

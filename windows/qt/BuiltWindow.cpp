@@ -1,4 +1,4 @@
-#include "DesignMetrics.h"
+#include "BuiltWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,29 +1,18 @@
-#include "DesignedWindow.h"
+#include "BuiltWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
-#include <windowsx.h>
 
-#include "Application.h"
 #include "Dpi.h"
 #include "Fonts.h"
 #include "Host.h"
 #include "Text.h"
-
-// Hands a message to a member function through the cracker of <windowsx.h>.
-#define HANDLE_MEMBER(message, member)                                                                       \
-    case message:                                                                                            \
-        return HANDLE_##message(                                                                             \
-            window_, wParam, lParam, [this](HWND, auto... arguments) { return member(arguments...); })
 
 namespace {
 
 // Control ids stay clear of IDOK and IDCANCEL, which the dialog manager sends
 // for Enter and Esc.
 constexpr int FirstControlId = 100;
-// Activation is handed on after the window's own activation has finished.
-constexpr UINT HandOnActivationMessage = WM_APP + 1;
 
 struct ControlClass {
     const wchar_t* name;
@@ -106,29 +95,34 @@ int textWidth(HWND control, HFONT font)
 
 }  // namespace
 
-DesignedWindow::DesignedWindow(const Design::Window& design, HWND owner)
+BuiltWindow::BuiltWindow(const Design::Window& design, HWND owner)
     : design_(design)
     , className_(Utf16(design.className))
     , owner_(owner)
 {
 }
 
-HWND DesignedWindow::Handle()
+BuiltWindow::~BuiltWindow()
 {
-    HandleNeeded();
+    if (window_ == nullptr)
+        return;
+    // The names go before the controls they were given to.
+    accessibleNames_.Clear();
+    DestroyWindow(window_);
+}
+
+HWND BuiltWindow::Create(void* form)
+{
+    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, className_.c_str(), Utf16(design_.caption).c_str(),
+        styleOf(design_, owner_), design_.outer.left, design_.outer.top, design_.outer.width,
+        design_.outer.height, owner_, nullptr, GetModuleHandleW(nullptr), form);
+    if (window_ == nullptr)
+        std::abort();
     return window_;
 }
 
-void DesignedWindow::HandleNeeded()
+void BuiltWindow::Build()
 {
-    if (window_ != nullptr)
-        return;
-    CreateWindowExW(WS_EX_CONTROLPARENT, className_.c_str(), Utf16(design_.caption).c_str(),
-        styleOf(design_, owner_), design_.outer.left, design_.outer.top, design_.outer.width,
-        design_.outer.height, owner_, nullptr, GetModuleHandleW(nullptr), this);
-    if (window_ == nullptr)
-        std::abort();
-    Application.Adopt(window_);
     // The size follows the window's density; the position is the designed
     // one, moved inside the monitor's work area if the window would not fit
     // there, as it may not at a high density on a small screen.
@@ -144,93 +138,23 @@ void DesignedWindow::HandleNeeded()
             {work.left, work.top, work.right - work.left, work.bottom - work.top});
     SetWindowPos(window_, nullptr, placed.left, placed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     CreateControls();
-    OnControlsMade();
 }
 
-DesignedWindow::~DesignedWindow()
+HWND BuiltWindow::Control(std::string_view name) const
 {
-    if (window_ == nullptr)
-        return;
-    // Nothing of this object answers the messages of the window's destruction.
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    Application.Forget(window_);
-    accessibleNames_.Clear();
-    DestroyWindow(window_);
-}
-
-void DesignedWindow::RegisterClass(const Design::Window& design, HICON icon)
-{
-    const std::wstring className = Utf16(design.className);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = icon;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = className.c_str();
-    RegisterClassExW(&windowClass);
-}
-
-LRESULT CALLBACK DesignedWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* created
-            = static_cast<DesignedWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        created->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* self = reinterpret_cast<DesignedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
-}
-
-LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-        HANDLE_MEMBER(WM_GETMINMAXINFO, OnGetMinMaxInfo);
-        HANDLE_MEMBER(WM_ACTIVATE, OnActivate);
-        HANDLE_MEMBER(WM_COMMAND, OnCommand);
-        HANDLE_MEMBER(WM_CTLCOLORSTATIC, OnControlColour);
-        HANDLE_MEMBER(WM_CTLCOLORBTN, OnControlColour);
-        HANDLE_MEMBER(WM_CLOSE, OnClose);
-        HANDLE_MEMBER(WM_SYSCOMMAND, OnSysCommand);
-    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
-    case HandOnActivationMessage: Application.ActivateProgram(); return 0;
-    }
-    return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-void DesignedWindow::OnControlNotified(HWND, UINT) { }
-
-HWND DesignedWindow::Control(std::string_view name)
-{
-    HandleNeeded();
     const int index = Design::IndexOf(design_, name);
     if (index < 0)
         std::abort();
     return controls_[index];
 }
 
-void DesignedWindow::SetVisible(bool visible)
+int BuiltWindow::IndexOf(HWND control) const
 {
-    if (visible || window_ != nullptr)
-        ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE);
+    const auto found = std::find(controls_.begin(), controls_.end(), control);
+    return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
 }
 
-void DesignedWindow::SetEnabled(bool enabled)
-{
-    EnableWindow(Handle(), enabled);
-}
-
-void DesignedWindow::Close()
-{
-    if (window_ != nullptr)
-        SendMessageW(window_, WM_CLOSE, 0, 0);
-}
-
-void DesignedWindow::CreateControls()
+void BuiltWindow::CreateControls()
 {
     controls_.assign(design_.controls.size(), nullptr);
     // Creation order is tab order. Every control opens a group of its own but
@@ -268,14 +192,14 @@ void DesignedWindow::CreateControls()
     }
 }
 
-DesignedWindow::Place DesignedWindow::PlaceOf(int index) const
+BuiltWindow::Place BuiltWindow::PlaceOf(int index) const
 {
     const Design::Rect rect = Design::ClientRect(design_, index);
     return {Dpi::Scale(rect.left, dpi_), Dpi::Scale(rect.top, dpi_), Dpi::Scale(rect.width, dpi_),
         Dpi::Scale(rect.height, dpi_)};
 }
 
-void DesignedWindow::SetFontAndFit(int index)
+void BuiltWindow::SetFontAndFit(int index)
 {
     const Design::Control& control = design_.controls[index];
     HFONT font = FontFor(control.font != nullptr ? *control.font : design_.font, dpi_);
@@ -289,7 +213,7 @@ void DesignedWindow::SetFontAndFit(int index)
             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void DesignedWindow::Layout()
+void BuiltWindow::Layout()
 {
     for (int index = 0; index < static_cast<int>(controls_.size()); ++index) {
         const Place place = PlaceOf(index);
@@ -300,13 +224,7 @@ void DesignedWindow::Layout()
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-int DesignedWindow::IndexOfControl(HWND control) const
-{
-    const auto found = std::find(controls_.begin(), controls_.end(), control);
-    return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
-}
-
-SIZE DesignedWindow::OuterSize() const
+SIZE BuiltWindow::OuterSize() const
 {
     SIZE size{Dpi::Scale(design_.outer.width, dpi_), Dpi::Scale(design_.outer.height, dpi_)};
     // A window without the sizing border is smaller by the border's width,
@@ -321,7 +239,15 @@ SIZE DesignedWindow::OuterSize() const
     return size;
 }
 
-void DesignedWindow::MoveTabStopToChosen(int chosen)
+void BuiltWindow::Rescale(UINT dpi, const RECT& suggested)
+{
+    dpi_ = dpi;
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Layout();
+}
+
+void BuiltWindow::MoveTabStopToChosen(int chosen)
 {
     for (std::size_t index = 0; index < controls_.size(); ++index) {
         const Design::Control& control = design_.controls[index];
@@ -333,70 +259,9 @@ void DesignedWindow::MoveTabStopToChosen(int chosen)
     }
 }
 
-void DesignedWindow::OnGetMinMaxInfo(MINMAXINFO* limits)
+HBRUSH BuiltWindow::ControlColours(HDC dc, HWND control) const
 {
-    if (design_.sizing != Design::Sizing::Fixed)
-        return;
-    const SIZE size = OuterSize();
-    limits->ptMinTrackSize = limits->ptMaxTrackSize = limits->ptMaxSize = {size.cx, size.cy};
-}
-
-void DesignedWindow::OnDpiChanged(UINT dpi, const RECT& suggested)
-{
-    dpi_ = dpi;
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    Layout();
-}
-
-void DesignedWindow::OnActivate(UINT state, HWND, BOOL minimised)
-{
-    // As the dialog manager does: the control that had the focus gets it back
-    // when the window is activated again.
-    if (state == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window_, focus))
-            lastFocus_ = focus;
-        return;
-    }
-    // Brought forward, from the taskbar say, while a dialog or the warning
-    // box keeps it disabled.
-    if (!IsWindowEnabled(window_)) {
-        PostMessageW(window_, HandOnActivationMessage, 0, 0);
-        return;
-    }
-    Application.NoteActive(window_);
-    if (minimised)
-        return;
-    HWND target = lastFocus_;
-    if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        target = GetNextDlgTabItem(window_, nullptr, FALSE);
-    if (target != nullptr)
-        SetFocus(target);
-}
-
-void DesignedWindow::OnCommand(int id, HWND control, UINT code)
-{
-    const int index = control != nullptr ? IndexOfControl(control) : -1;
-    if (index >= 0) {
-        if (code == BN_CLICKED && design_.controls[index].kind == Design::Kind::RadioButton)
-            MoveTabStopToChosen(index);
-        OnControlNotified(control, code);
-        return;
-    }
-    // Enter, from the dialog manager: it presses the button that has the
-    // focus, as no button is a default one. Esc (IDCANCEL) closes nothing.
-    if (id == IDOK) {
-        HWND focus = GetFocus();
-        if (IndexOfControl(focus) >= 0
-            && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON) != 0)
-            SendMessageW(focus, BM_CLICK, 0, 0);
-    }
-}
-
-HBRUSH DesignedWindow::OnControlColour(HDC dc, HWND control, int)
-{
-    const int index = IndexOfControl(control);
+    const int index = IndexOf(control);
     const bool olive = index >= 0 && design_.controls[index].colour == Design::TextColour::Olive;
     SetTextColor(dc, olive ? colorRef(Design::clOlive) : GetSysColor(COLOR_WINDOWTEXT));
     if (index >= 0 && isText(design_.controls[index].kind)) {
@@ -405,20 +270,4 @@ HBRUSH DesignedWindow::OnControlColour(HDC dc, HWND control, int)
     }
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
-}
-
-void DesignedWindow::OnSysCommand(UINT command, int x, int y)
-{
-    // The program minimises as a whole into its one taskbar button, and
-    // comes back from it.
-    switch (command & 0xFFF0) {
-    case SC_MINIMIZE: Application.Minimise(); return;
-    case SC_RESTORE:
-        if (window_ == Application.MainWindow() && IsIconic(window_)) {
-            Application.Restore();
-            return;
-        }
-        break;
-    }
-    FORWARD_WM_SYSCOMMAND(window_, command, x, y, DefWindowProcW);
 }
