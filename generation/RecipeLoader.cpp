@@ -11,6 +11,7 @@
 #include <toml++/toml.h>
 
 #include "RecipeStore.h"
+#include "Utf8.h"
 
 namespace skaldrun {
 namespace {
@@ -33,32 +34,6 @@ Place placeOf(const toml::node& node)
     return placeOf(node.source());
 }
 
-// One code point of UTF-8 from `at` on, which moves past it; std::nullopt
-// for a malformed, overlong or surrogate sequence.
-std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const int length = lead < 0x80 ? 1
-        : (lead >> 5) == 0x6       ? 2
-        : (lead >> 4) == 0xE       ? 3
-        : (lead >> 3) == 0x1E      ? 4
-                                   : 0;
-    if (length == 0 || at + length > text.size())
-        return std::nullopt;
-    char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return std::nullopt;
-    at += static_cast<std::size_t>(length);
-    return codePoint;
-}
-
 bool isControl(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
@@ -76,7 +51,7 @@ Place placeOfByte(std::string_view text, std::size_t offset)
             ++at;
             continue;
         }
-        if (!nextCodePoint(text, at))
+        if (!NextCodePoint(text, at))
             ++at;
         ++place.column;
     }
@@ -443,7 +418,7 @@ private:
         }
         const std::string_view candidate = value->get();
         for (std::size_t at = 0; at < candidate.size();) {
-            const std::optional<char32_t> codePoint = nextCodePoint(candidate, at);
+            const std::optional<char32_t> codePoint = NextCodePoint(candidate, at);
             if (!codePoint) {
                 refuse(node, "текст не в UTF-8: сохраните файл в кодировке UTF-8");
                 return false;
@@ -577,7 +552,7 @@ LoadedRecipes LoadRecipes(std::string_view text, std::string_view fileName)
             "файл рецептов больше 1 МиБ (" + std::to_string(MaxRecipeFileBytes) + " байт): сократите его");
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
-        if (!nextCodePoint(text, at)) {
+        if (!NextCodePoint(text, at)) {
             char byte[8];
             std::snprintf(
                 byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[start])));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Utf8.h"
 
 namespace skaldrun {
 namespace {
@@ -15,27 +16,11 @@ namespace {
 std::optional<std::u32string> decodeUtf8(std::string_view text)
 {
     std::u32string decoded;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1
-            : (lead >> 5) == 0x6       ? 2
-            : (lead >> 4) == 0xE       ? 3
-            : (lead >> 3) == 0x1E      ? 4
-                                       : 0;
-        if (length == 0 || i + length > text.size())
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> codePoint = NextCodePoint(text, at);
+        if (!codePoint)
             return std::nullopt;
-        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < smallest[length])
-            return std::nullopt;
-        decoded.push_back(codePoint);
-        i += length;
+        decoded.push_back(*codePoint);
     }
     return decoded;
 }
