@@ -1,0 +1,129 @@
+// The engine's face to JavaScript for a recipe book: the exports of
+// Engine.cpp, on the races of a book that the host hands over as a recipe
+// file's text, and the loader's answer when it refuses the text. A module of
+// its own, because the loader with toml++ weighs many times the rest of the
+// engine, and a page that reads no recipe file loads only skaldrun.wasm.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <skaldrun/NameGenerator.h>
+#include <string>
+#include <string_view>
+
+#define EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+std::optional<skaldrun::SeededGenerator> generator;
+std::optional<skaldrun::RecipeBook> book;
+// A recipe file's text, from the host's write to the book's reading of it.
+std::string recipeText;
+// Where each name is written, reusing its storage from name to name.
+std::string name;
+
+// Longer than any name of a book (eight slots and a nickname of at most 64
+// bytes each), race id or caption; a longer text names no race.
+constexpr int TextCapacity = 1024;
+char text[TextCapacity];
+
+int putText(std::string_view value)
+{
+    const auto length = static_cast<int>(value.size() < TextCapacity ? value.size() : TextCapacity);
+    std::memcpy(text, value.data(), static_cast<std::size_t>(length));
+    return length;
+}
+
+}  // namespace
+
+EXPORT(text_buffer) char* textBuffer()
+{
+    return text;
+}
+
+EXPORT(text_capacity) int textCapacity()
+{
+    return TextCapacity;
+}
+
+// How much of a recipe file's text the loader reads: a longer file is
+// refused at its limit, whose place the bytes of one more letter fix.
+EXPORT(recipe_text_capacity) int recipeTextCapacity()
+{
+    return static_cast<int>(skaldrun::RecipeBook::MaxFileBytes + 4);
+}
+
+// Room for `length` bytes of a recipe file's text, which the host writes
+// there before read_recipes.
+EXPORT(recipe_text) char* recipeTextBuffer(int length)
+{
+    recipeText.assign(static_cast<std::size_t>(length < 0 ? 0 : length), '\0');
+    return recipeText.data();
+}
+
+// Reads the book from the text written last: 1 when read, 0 when refused,
+// which recipe_error_* then tell.
+EXPORT(read_recipes) int readRecipes()
+{
+    book.emplace(recipeText, "recipes");
+    std::string().swap(recipeText);
+    return *book ? 1 : 0;
+}
+
+// Where the refused text went wrong: its line and column (in characters),
+// from 1, and the loader's message, UTF-8, at recipe_error_message and
+// recipe_error_length bytes long.
+EXPORT(recipe_error_line) int recipeErrorLine()
+{
+    return book && book->error() ? book->error()->line : 0;
+}
+
+EXPORT(recipe_error_column) int recipeErrorColumn()
+{
+    return book && book->error() ? book->error()->column : 0;
+}
+
+EXPORT(recipe_error_message) const char* recipeErrorMessage()
+{
+    return book && book->error() ? book->error()->message.data() : nullptr;
+}
+
+EXPORT(recipe_error_length) int recipeErrorLength()
+{
+    return book && book->error() ? static_cast<int>(book->error()->message.size()) : 0;
+}
+
+EXPORT(seed) void seed(std::uint32_t value)
+{
+    generator.emplace(value);
+}
+
+// The race code the first `length` bytes of the buffer name: the race's
+// place in the book from 1, 0 for none.
+EXPORT(race_named) int raceNamed(int length)
+{
+    if (!book || length < 0 || length > TextCapacity)
+        return 0;
+    const skaldrun::Race* race = book->race({text, static_cast<std::size_t>(length)});
+    return race == nullptr ? 0 : static_cast<int>(race - book->races().data()) + 1;
+}
+
+// Puts the id (field 0) or the caption (field 1) of the index-th race into
+// the buffer and returns its length, or -1 past the last race.
+EXPORT(race_name) int raceName(int index, int field)
+{
+    if (!book || index < 0 || static_cast<std::size_t>(index) >= book->races().size())
+        return -1;
+    const skaldrun::Race& race = book->races()[static_cast<std::size_t>(index)];
+    return putText(field == 0 ? race.id() : race.caption());
+}
+
+// Puts a name into the buffer and returns its length; -1 is the no-race
+// outcome, or no seed or book yet.
+EXPORT(generate) int generate(int race, int nicknameWanted)
+{
+    if (!generator || !book || race < 1 || static_cast<std::size_t>(race) > book->races().size())
+        return -1;
+    generator->generate(book->races()[static_cast<std::size_t>(race - 1)], nicknameWanted != 0, name);
+    return putText(name);
+}
