@@ -62,7 +62,7 @@ EXPORT(recipe_text) char* recipeTextBuffer(int length)
 }
 
 // Reads the book from the text written last: 1 when read, 0 when refused,
-// which recipe_error_* then tell.
+// which recipe_error and recipe_error_message then tell.
 EXPORT(read_recipes) int readRecipes()
 {
     book.emplace(recipeText, "recipes");
@@ -70,27 +70,20 @@ EXPORT(read_recipes) int readRecipes()
     return *book ? 1 : 0;
 }
 
-// Where the refused text went wrong: its line and column (in characters),
-// from 1, and the loader's message, UTF-8, at recipe_error_message and
-// recipe_error_length bytes long.
-EXPORT(recipe_error_line) int recipeErrorLine()
+// Where the refused text went wrong: its line (field 0) and column (field
+// 1), from 1, the column in characters, and the length of the loader's
+// message (field 2), which stands at recipe_error_message in UTF-8.
+EXPORT(recipe_error) int recipeError(int field)
 {
-    return book && book->error() ? book->error()->line : 0;
-}
-
-EXPORT(recipe_error_column) int recipeErrorColumn()
-{
-    return book && book->error() ? book->error()->column : 0;
+    const skaldrun::RecipeError* error = book ? book->error() : nullptr;
+    if (error == nullptr)
+        return 0;
+    return field == 0 ? error->line : field == 1 ? error->column : static_cast<int>(error->message.size());
 }
 
 EXPORT(recipe_error_message) const char* recipeErrorMessage()
 {
     return book && book->error() ? book->error()->message.data() : nullptr;
-}
-
-EXPORT(recipe_error_length) int recipeErrorLength()
-{
-    return book && book->error() ? static_cast<int>(book->error()->message.size()) : 0;
 }
 
 EXPORT(seed) void seed(std::uint32_t value)

@@ -7,10 +7,9 @@ import { compileFrom } from "#host";
 import { RecipeError } from "./skaldrun.js";
 
 export const engineFile = "skaldrun-recipes.wasm";
-export const engineTitle = "Skaldrun's engine for recipe books, skaldrun-recipes.wasm";
+export const engineTitle = "Skaldrun's engine for recipe books";
 // What this engine exports besides what both do, all of which this module uses.
-export const engineExports = ["recipe_text_capacity", "recipe_text", "read_recipes", "recipe_error_line",
-    "recipe_error_column", "recipe_error_message", "recipe_error_length"];
+export const engineExports = ["recipe_text_capacity", "recipe_text", "read_recipes", "recipe_error", "recipe_error_message"];
 let defaultModule;
 
 // The engine beside this module, where bundlers find it too.
@@ -39,6 +38,6 @@ export function read(engine, text) {
     }
     if (accepted)
         return;
-    const message = new Uint8Array(engine.memory.buffer, engine.recipe_error_message(), engine.recipe_error_length());
-    throw new RecipeError(new TextDecoder().decode(message), engine.recipe_error_line(), engine.recipe_error_column());
+    const message = new Uint8Array(engine.memory.buffer, engine.recipe_error_message(), engine.recipe_error(2));
+    throw new RecipeError(new TextDecoder().decode(message), engine.recipe_error(0), engine.recipe_error(1));
 }
