@@ -47,17 +47,19 @@ EXPORT(text_capacity) int textCapacity()
 }
 
 // How much of a recipe file's text the loader reads: a longer file is
-// refused at its limit, whose place the bytes of one more letter fix.
+// refused at its limit, and where exactly takes no more than the bytes of a
+// letter that straddles it.
 EXPORT(recipe_text_capacity) int recipeTextCapacity()
 {
     return static_cast<int>(skaldrun::RecipeBook::MaxFileBytes + 4);
 }
 
-// Room for `length` bytes of a recipe file's text, which the host writes
-// there before read_recipes.
+// Room for `length` bytes of a recipe file's text, at most as many as the
+// loader reads, which the host writes there before read_recipes.
 EXPORT(recipe_text) char* recipeTextBuffer(int length)
 {
-    recipeText.assign(static_cast<std::size_t>(length < 0 ? 0 : length), '\0');
+    const int room = length < 0 ? 0 : length < recipeTextCapacity() ? length : recipeTextCapacity();
+    recipeText.assign(static_cast<std::size_t>(room), '\0');
     return recipeText.data();
 }
 
