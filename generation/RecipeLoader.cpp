@@ -4,6 +4,12 @@
 #define TOML_EXCEPTIONS 0
 #define TOML_ENABLE_FORMATTERS 0
 #define TOML_ENABLE_WINDOWS_COMPAT 0
+// The parser goes a call deeper for each part of a key and each array or
+// table nested in another. A recipe needs three of each at most; sixteen
+// keep every file within a few hundred calls, which the smallest stack it
+// runs on, a browser's for the WebAssembly, holds many times over.
+#define TOML_MAX_DOTTED_KEYS_DEPTH 16
+#define TOML_MAX_NESTED_VALUES 16
 #include <algorithm>
 #include <array>
 #include <cstdio>

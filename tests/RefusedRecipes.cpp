@@ -29,6 +29,11 @@ std::string repeated(const std::string& text, int times, const std::string& betw
     return all;
 }
 
+std::string tableHeader(const std::string& name)
+{
+    return "[" + name + "]\n";
+}
+
 // Races r1, r2, … of four lines each.
 std::string races(int count)
 {
@@ -191,6 +196,18 @@ const std::vector<RefusedRecipe>& RefusedRecipes()
         {"65,537 nicknames", raceWith("nicknames = [" + repeated("\" а\"", 65537, ", ") + "]\n"), 5,
             14 + 6 * 65536, "прозвищ в списке больше 65536"},
         {"a file past 1 MiB", FileOfLines(1025), 1025, 1, "файл рецептов больше 1 МиБ"},
+        // The parser goes a call deeper for each part of a key and each value
+        // nested in another, so that depth is bounded well below the stack's.
+        {"a key of 200,000 parts", repeated("x.", 200000) + "y = 1\n", 1, 34,
+            "это не TOML, исправьте запись здесь (Error while parsing key: exceeded maximum dotted keys "
+            "depth of 16"},
+        {"a table header of 17 parts", tableHeader(repeated("x", 17, ".")) + raceWith(""), 1, 35,
+            "это не TOML, исправьте запись здесь (Error while parsing key: exceeded maximum dotted keys "
+            "depth of 16"},
+        {"slots nested 17 deep",
+            raceWithSlots("slots = " + repeated("[", 17) + "\"а\"" + repeated("]", 17) + "\n"), 4, 25,
+            "это не TOML, исправьте запись здесь (Error while parsing value: exceeded maximum nested value "
+            "depth of 16"},
 
         // Of two faults, the first in the file is told.
         {"two faults", race("id = 5\n", "caption = true\n", slots), 2, 6,

@@ -5,7 +5,7 @@
 import { compileFrom, randomSeed, urlOf } from "#host";
 
 const unseeded = Symbol("unseeded");
-// What the engine exports, all of which this module uses.
+// What both engines export, all of which this module uses.
 const engineExports = ["memory", "_initialize", "text_buffer", "text_capacity", "seed", "race_named", "race_name", "generate"];
 // Quoted values are cut to this many characters in a message.
 const quotedLength = 40;
@@ -51,28 +51,48 @@ async function compile(source, name) {
     return compileFrom(url, name);
 }
 
-// The engine beside this module, where bundlers find it too.
-function defaultEngine() {
-    defaultModule ??= compileFrom(new URL("./skaldrun.wasm", import.meta.url), "skaldrun.wasm").catch((error) => {
-        defaultModule = undefined;
-        throw error;
-    });
-    return defaultModule;
-}
+// The engine of the built-in races; skaldrun-recipes.js describes the other
+// in the same terms.
+const builtInEngine = {
+    engineFile: "skaldrun.wasm",
+    engineTitle: "Skaldrun's engine",
+    engineExports: [],
+    // The engine beside this module, where bundlers find it too.
+    compileEngine() {
+        defaultModule ??= compileFrom(new URL("./skaldrun.wasm", import.meta.url), "skaldrun.wasm").catch((error) => {
+            defaultModule = undefined;
+            throw error;
+        });
+        return defaultModule;
+    },
+    read() {},
+};
 
 // An instance of a module that imports nothing and exports at least what
-// this module uses of it; `name` says which module it is in a message.
-async function instantiate(module, name, needed) {
+// this module uses of it; `name` says which module it is in a message, and
+// `title` which engine it should have been.
+async function instantiate(module, name, title, needed) {
     const imports = WebAssembly.Module.imports(module).map((entry) => `${entry.module}.${entry.name}`);
     const exported = new Set(WebAssembly.Module.exports(module).map((entry) => entry.name));
     const missing = needed.filter((entry) => !exported.has(entry));
     if (imports.length > 0 || missing.length > 0) {
         const why = imports.length > 0 ? `it imports ${imports.join(", ")}` : `it has no ${missing.join(", ")}`;
-        throw new TypeError(`Skaldrun: ${name} is not Skaldrun's engine: ${why}`);
+        throw new TypeError(`Skaldrun: ${name} is not ${title}: ${why}`);
     }
     const instance = await WebAssembly.instantiate(module, {});
     instance.exports._initialize();
     return instance.exports;
+}
+
+// A recipe file's text that the loader refused: where, from 1 (the column
+// in characters), and the loader's message, in Russian.
+export class RecipeError extends Error {
+    constructor(message, line, column) {
+        super(message);
+        this.name = "RecipeError";
+        this.line = line;
+        this.column = column;
+    }
 }
 
 export class NameGenerator {
@@ -94,16 +114,23 @@ export class NameGenerator {
     }
 
     // seed: an integer from 0 to 4294967295; without one, a random one.
+    // recipes: a recipe file's text, whose races the generator's are.
     static async create(options = {}) {
         if (options === null || typeof options !== "object")
             throw new TypeError(`Skaldrun: options must be an object, not ${describe(options)}`);
-        const { seed, module } = options;
+        const { seed, module, recipes } = options;
         if (seed !== undefined && typeof seed !== "number")
             throw new TypeError(`Skaldrun: options.seed must be a number, not ${describe(seed)}`);
         if (seed !== undefined && !(Number.isInteger(seed) && seed >= 0 && seed <= 0xffffffff))
             throw new RangeError(`Skaldrun: options.seed must be an integer from 0 to 4294967295, not ${describe(seed)}`);
-        const compiled = module === undefined ? defaultEngine() : compile(module, "options.module");
-        const engine = await instantiate(await compiled, module === undefined ? "skaldrun.wasm" : "options.module", engineExports);
+        if (recipes !== undefined && typeof recipes !== "string")
+            throw new TypeError(`Skaldrun: options.recipes must be a string, the text of a recipe file, not ${describe(recipes)}`);
+        // The loader and its engine come only for a book.
+        const kind = recipes === undefined ? builtInEngine : await import("./skaldrun-recipes.js");
+        const compiled = module === undefined ? kind.compileEngine() : compile(module, "options.module");
+        const engine = await instantiate(await compiled, module === undefined ? kind.engineFile : "options.module",
+            kind.engineTitle, [...engineExports, ...kind.engineExports]);
+        kind.read(engine, recipes);
         engine.seed(seed ?? randomSeed());
         return new NameGenerator(unseeded, engine);
     }
@@ -123,12 +150,18 @@ export class NameGenerator {
         if (typeof race !== "string")
             throw new TypeError(`Skaldrun: race must be a string or null, not ${describe(race)}`);
         const code = this.#engine.race_named(this.#put(race));
-        if (code === 0) {
-            const ids = this.#races.map((known) => known.id);
-            throw new RangeError(`Skaldrun: no race is called ${describe(race)}; race must be ${ids.slice(0, -1).join(", ")} `
-                + `or ${ids.at(-1)}, or the caption of one`);
-        }
+        if (code === 0)
+            throw new RangeError(`Skaldrun: no race is called ${describe(race)}; race must be ${this.#choices()}`);
         return this.#text(this.#engine.generate(code, nickname ? 1 : 0));
+    }
+
+    // What a race may be: the ids listed while they are few.
+    #choices() {
+        const ids = this.#races.map((known) => known.id);
+        if (ids.length > 8)
+            return `the id or the caption of one of the ${ids.length} races`;
+        const listed = ids.length === 1 ? ids[0] : `${ids.slice(0, -1).join(", ")} or ${ids.at(-1)}`;
+        return `${listed}, or the caption of one`;
     }
 
     // Memory may have grown since the last call, so every view is new.

@@ -1,8 +1,9 @@
 // The npm package as a web developer meets it: installed from its tarball
 // into a project of their own, bundled for the browser by esbuild as it
-// stands, the bundle run in headless Chromium, and the declarations checked
-// by TypeScript in its strictest mode against code that uses them as the page
-// does, with the DOM's library and without it.
+// stands, the bundle run in headless Chromium, fetching the engine for recipe
+// books only for a book, and the declarations checked by TypeScript in its
+// strictest mode against code that uses them as the page does and with a
+// book, with the DOM's library and without it.
 // Usage: node --test BundleTest.mjs, with SKALDRUN_PACKAGE set to the .tgz.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -19,6 +20,8 @@ import { launch, serve } from "./Browser.mjs";
 
 const tsc = fileURLToPath(new URL("../../node_modules/typescript/bin/tsc", import.meta.url));
 const seededNames = readFileSync(fileURLToPath(new URL("../cli/seeded-names.txt", import.meta.url)), "utf8");
+const bookNames = readFileSync(fileURLToPath(new URL("../cli/book-names.txt", import.meta.url)), "utf8");
+const dwarves = readFileSync(fileURLToPath(new URL("../../docs/examples/dwarves.toml", import.meta.url)), "utf8");
 let project;
 
 before(() => {
@@ -31,14 +34,14 @@ before(() => {
 
 after(() => rmSync(project, { recursive: true, force: true }));
 
-// The names seeded-names.txt pins for one line of skaldrun-names' arguments.
-function pinned(argumentLine) {
-    const block = seededNames.split("\n\n").find((each) => each.startsWith(`${argumentLine}\n`));
+// The names a file of pinned names gives for one line of skaldrun-names' arguments.
+function pinned(argumentLine, names = seededNames) {
+    const block = names.split("\n\n").find((each) => each.startsWith(`${argumentLine}\n`));
     return block.trim().split("\n").slice(1);
 }
 
-test("bundled by esbuild for the browser as it stands, the package gives its names in a page", async () => {
-    writeFileSync(join(project, "main.js"), `import { NameGenerator } from "skaldrun";
+test("bundled by esbuild for the browser as it stands, the package gives its names in a page, and a book's", async () => {
+    writeFileSync(join(project, "main.js"), `import { NameGenerator, RecipeError } from "skaldrun";
 
 const seeded = await NameGenerator.create({ seed: 42 });
 // Made all at once without a seed, each generator has one of its own.
@@ -47,11 +50,22 @@ window.names = {
     seeded: Array.from({ length: 5 }, () => seeded.generate("horde", true)),
     distinct: new Set(unseeded.map((names) => Array.from({ length: 10 }, () => names.generate("alliance", true)).join())).size,
 };
+// A book's names, and a refused book's error, when asked for.
+window.fromBook = async (recipes) => {
+    const book = await NameGenerator.create({ seed: 7, recipes });
+    const refused = await NameGenerator.create({ recipes: "[[race]\\n" }).catch((error) => error);
+    return {
+        races: book.races,
+        names: Array.from({ length: 8 }, () => book.generate("dwarves", true)),
+        refused: [refused instanceof RecipeError, refused.line, refused.column, refused.message.slice(0, 11)],
+    };
+};
 `);
     const dist = join(project, "dist");
     await build({ entryPoints: [join(project, "main.js")], bundle: true, platform: "browser", format: "esm", outdir: dist, logLevel: "error" });
-    // The engine goes beside the bundle, where the package looks for it.
-    copyFileSync(createRequire(join(project, "main.js")).resolve("skaldrun/skaldrun.wasm"), join(dist, "skaldrun.wasm"));
+    // The engines go beside the bundle, where the package looks for them.
+    for (const engine of ["skaldrun.wasm", "skaldrun-recipes.wasm"])
+        copyFileSync(createRequire(join(project, "main.js")).resolve(`skaldrun/${engine}`), join(dist, engine));
     writeFileSync(join(dist, "index.html"), '<!doctype html>\n<script type="module" src="main.js"></script>\n');
     assert.doesNotMatch(readFileSync(join(dist, "main.js"), "utf8"), /node:/, "nothing of node's is in the bundle");
 
@@ -60,11 +74,23 @@ window.names = {
     try {
         const page = await browser.newPage();
         const errors = [];
+        const engines = [];
         page.on("pageerror", (error) => errors.push(error.message));
+        page.on("request", (request) => request.url().endsWith(".wasm") && engines.push(new URL(request.url()).pathname));
         await page.goto(`http://127.0.0.1:${server.address().port}/`);
         const names = await (await page.waitForFunction(() => window.names)).jsonValue();
         assert.deepEqual(errors, []);
         assert.deepEqual(names, { seeded: pinned("--race horde --nickname --count 5 --seed 42"), distinct: 50 });
+        assert.deepEqual(engines, ["/skaldrun.wasm"], "generators of the built-in races fetch their engine alone");
+
+        const book = await page.evaluate((recipes) => window.fromBook(recipes), dwarves);
+        assert.deepEqual(book, {
+            races: [{ id: "dwarves", caption: "Гномы" }],
+            names: pinned("--recipes docs/examples/dwarves.toml --race dwarves --nickname --count 8 --seed 7", bookNames),
+            refused: [true, 1, 8, "это не TOML"],
+        });
+        assert.deepEqual(errors, []);
+        assert.deepEqual(engines, ["/skaldrun.wasm", "/skaldrun-recipes.wasm"], "the engine for books comes for the first book, once");
     } finally {
         await browser.close();
         server.close();
@@ -73,7 +99,7 @@ window.names = {
 
 test("tsc --strict takes the declarations as the page uses them, with any library", () => {
     // What the page does, which needs nothing of the DOM's.
-    writeFileSync(join(project, "uses.ts"), `import { NameGenerator, type Race, type RaceId } from "skaldrun";
+    writeFileSync(join(project, "uses.ts"), `import { NameGenerator, RecipeError, type Race, type RaceId } from "skaldrun";
 
 const names = await NameGenerator.create({ seed: 42 });
 let selected: RaceId | null = null;
@@ -86,7 +112,26 @@ const none: null = names.generate(null);
 const races: readonly Race[] = names.races;
 const fromBytes: NameGenerator = await NameGenerator.create({ module: new Uint8Array(0), seed: 1 });
 const fromPath = await NameGenerator.create({ module: "skaldrun.wasm" });
-export { byCaption, fromBytes, fromPath, maybe, none, races, sure, warned };
+
+// A book's races are its own, called by any id and caption.
+const book = await NameGenerator.create({ seed: 7, recipes: "[[race]]\\nid = \\"dwarves\\"" });
+const dwarf: string = book.generate("dwarves", true);
+const bookRaces: readonly Race<string>[] = book.races;
+const firstId: string = book.races[0].id;
+const maybeBook: NameGenerator<string> = await NameGenerator.create({ recipes: Math.random() < 0.5 ? "" : undefined });
+// A generator of the built-in races serves where a book's does, but not the other way round.
+const builtInAsBook: NameGenerator<string> = names;
+// @ts-expect-error a book's races are not the built-in ones
+const bookAsBuiltIn: NameGenerator = book;
+let where = "";
+try {
+    await NameGenerator.create({ recipes: "" });
+} catch (error) {
+    if (error instanceof RecipeError)
+        where = \`\${error.line}:\${error.column}: \${error.message}\`;
+}
+export { bookAsBuiltIn, bookRaces, builtInAsBook, byCaption, dwarf, firstId, fromBytes, fromPath, maybe, maybeBook, none, races, sure,
+    warned, where };
 `);
     // What a page may hand over besides, from the DOM's library.
     writeFileSync(join(project, "with-dom.ts"), `import { NameGenerator } from "skaldrun";

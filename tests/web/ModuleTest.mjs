@@ -1,8 +1,9 @@
 // The npm package as another program meets it under node: installed from its
 // tarball, imported by its name, giving the names skaldrun-names prints for
-// the same seeds, refusing bad arguments with a clear error, and telling
-// CommonJS how to load it.
-// Usage: node --test ModuleTest.mjs, with SKALDRUN_PACKAGE set to the .tgz.
+// the same seeds and recipe files, refusing bad arguments and bad recipe
+// files with a clear error, and telling CommonJS how to load it.
+// Usage: node --test ModuleTest.mjs, with SKALDRUN_PACKAGE set to the .tgz
+// and SKALDRUN_REFUSED_RECIPES to refused_recipes_json.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -13,10 +14,14 @@ import { after, before, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 
-const seededNames = fileURLToPath(new URL("../cli/seeded-names.txt", import.meta.url));
+const sourceDir = fileURLToPath(new URL("../../", import.meta.url));
+const seededNames = join(sourceDir, "tests/cli/seeded-names.txt");
+const bookNames = join(sourceDir, "tests/cli/book-names.txt");
+const builtInRecipes = readFileSync(join(sourceDir, "generation/races.toml"), "utf8");
 let project;
 let packageDir;
 let NameGenerator;
+let RecipeError;
 
 before(async () => {
     project = mkdtempSync(join(tmpdir(), "skaldrun-module-"));
@@ -24,34 +29,116 @@ before(async () => {
     mkdirSync(packageDir, { recursive: true });
     execFileSync("tar", ["-xzf", process.env.SKALDRUN_PACKAGE, "-C", packageDir, "--strip-components=1"]);
     // A program of the project's own, which imports the package by its name.
-    writeFileSync(join(project, "program.mjs"), 'export { NameGenerator } from "skaldrun";\n');
-    ({ NameGenerator } = await import(pathToFileURL(join(project, "program.mjs"))));
+    writeFileSync(join(project, "program.mjs"), 'export { NameGenerator, RecipeError } from "skaldrun";\n');
+    ({ NameGenerator, RecipeError } = await import(pathToFileURL(join(project, "program.mjs"))));
 });
 
 after(() => rmSync(project, { recursive: true, force: true }));
 
-// What skaldrun-names prints for one line of its arguments.
-async function namesFor(argumentLine) {
+// What skaldrun-names prints for one line of its arguments, run from the
+// top of the sources; `recipes`, a recipe file's text, stands for --recipes.
+async function namesFor(argumentLine, recipes) {
     const { values } = parseArgs({
         args: argumentLine.split(" "),
-        options: { race: { type: "string" }, nickname: { type: "boolean" }, count: { type: "string" }, seed: { type: "string" } },
+        options: { race: { type: "string" }, nickname: { type: "boolean" }, count: { type: "string" }, seed: { type: "string" },
+            recipes: { type: "string" } },
     });
-    const names = await NameGenerator.create({ seed: Number(values.seed) });
+    recipes ??= values.recipes === undefined ? undefined : readFileSync(join(sourceDir, values.recipes), "utf8");
+    const names = await NameGenerator.create({ seed: Number(values.seed), recipes });
     const printed = [];
     for (let i = 0; i < Number(values.count); ++i)
         printed.push(names.generate(values.race, values.nickname ?? false) + "\n");
     return printed.join("");
 }
 
-test("every block of seeded-names.txt, byte for byte", async () => {
-    const expected = readFileSync(seededNames, "utf8");
+// Each block of a file of pinned names printed again, from its arguments,
+// and the file less any blank lines at its end.
+async function printedAgain(file, recipes) {
+    const expected = readFileSync(file, "utf8").replace(/\n+$/, "\n");
     const blocks = [];
     for (const block of expected.split("\n\n")) {
         const argumentLine = block.slice(0, block.indexOf("\n"));
-        blocks.push(argumentLine + "\n" + (await namesFor(argumentLine)));
+        blocks.push(argumentLine + "\n" + (await namesFor(argumentLine, recipes)));
     }
-    assert.ok(blocks.length >= 8, `read ${blocks.length} blocks`);
-    assert.equal(blocks.join("\n"), expected);
+    assert.ok(blocks.length >= 4, `read ${blocks.length} blocks`);
+    return [blocks.join("\n"), expected];
+}
+
+test("every block of seeded-names.txt, byte for byte", async () => {
+    assert.equal(...(await printedAgain(seededNames)));
+});
+
+// The command line's test pins the same names for --recipes generation/races.toml.
+test("every block of seeded-names.txt again from the text of races.toml, the built-in races' recipe file", async () => {
+    assert.equal(...(await printedAgain(seededNames, builtInRecipes)));
+});
+
+test("every block of book-names.txt, byte for byte, from the text of its recipe file", async () => {
+    assert.equal(...(await printedAgain(bookNames)));
+});
+
+test("a book's races are the file's, in its order, called by id or by caption in any letter case", async () => {
+    const twoPeoples = readFileSync(join(sourceDir, "tests/cli/two-peoples.toml"), "utf8");
+    const byId = await NameGenerator.create({ seed: 9, recipes: twoPeoples });
+    const byCaption = await NameGenerator.create({ seed: 9, recipes: twoPeoples });
+    assert.deepEqual(byId.races.map((race) => [race.id, race.caption]), [["trolls", "Тролли"], ["spirits", "Духи леса"]]);
+    for (const [id, caption] of [["trolls", "ТРОЛЛИ"], ["spirits", "духи ЛЕСА"]])
+        for (const nickname of [false, true])
+            assert.equal(byCaption.generate(caption, nickname), byId.generate(id, nickname), caption);
+    assert.equal(byId.generate(null, true), null);
+    const dwarves = await NameGenerator.create({ recipes: readFileSync(join(sourceDir, "docs/examples/dwarves.toml"), "utf8") });
+    const many = await NameGenerator.create({ recipes: Array.from({ length: 9 }, (_, i) =>
+        `[[race]]\nid = "r${i}"\ncaption = "Раса ${i}"\nslots = [["А"]]\n`).join("") });
+    for (const [names, race, choices] of [
+        [byId, "horde", "trolls or spirits, or the caption of one"],
+        [dwarves, "trolls", "dwarves, or the caption of one"],
+        [many, "r9", "the id or the caption of one of the 9 races"],
+    ])
+        assert.throws(() => names.generate(race), (error) => error.constructor === RangeError
+            && error.message === `Skaldrun: no race is called "${race}"; race must be ${choices}`);
+});
+
+test("the longest name a book can make comes whole: eight slots and a nickname of 64 bytes each", async () => {
+    const syllables = Array.from("АБВГДЕЖЗ", (letter) => letter.repeat(32));
+    const nickname = ` ${"Ы".repeat(31)}!`;
+    const names = await NameGenerator.create({ seed: 1, recipes: `[[race]]\nid = "giants"\ncaption = "Великаны"\n`
+        + `slots = [${syllables.map((syllable) => `["${syllable}"]`).join(", ")}]\nnicknames = ["${nickname}"]\n` });
+    const name = names.generate("giants", true);
+    assert.equal(name, syllables.join("") + nickname);
+    assert.equal(new TextEncoder().encode(name).length, 9 * 64);
+});
+
+// The refused recipe files of the C++ tests' table, and the answer of the
+// loader as the command line has it to each.
+function refusedRecipes() {
+    const table = JSON.parse(execFileSync(process.env.SKALDRUN_REFUSED_RECIPES, { encoding: "utf8", maxBuffer: 1 << 26 }));
+    const utf8 = new TextDecoder("utf-8", { fatal: true });
+    return table.map((refused) => {
+        try {
+            return { ...refused, text: utf8.decode(Buffer.from(refused.text, "base64")) };
+        } catch {
+            return { ...refused, text: null };
+        }
+    });
+}
+
+test("a refused text throws a RecipeError with the line, the column and the message of the command line's loader", async () => {
+    const refused = refusedRecipes();
+    // A string is always UTF-8 to the engine: the files of other bytes are the command line's alone.
+    const notUtf8 = refused.filter((each) => each.text === null);
+    assert.ok(notUtf8.length > 0 && notUtf8.every((each) => each.message.startsWith("файл не в кодировке UTF-8")),
+        notUtf8.map((each) => each.why).join(", "));
+    const told = refused.filter((each) => each.text !== null);
+    assert.ok(told.some((each) => each.why === "a file past 1 MiB"), "the limits are among them");
+    // Past the limit the engine is handed only what it needs to tell where.
+    const pastTheLimit = told.find((each) => each.why === "a file past 1 MiB");
+    told.push({ ...pastTheLimit, why: "3 MiB more", text: pastTheLimit.text + "#".repeat(3 << 20) });
+    for (const { why, text, line, column, message } of told)
+        await assert.rejects(NameGenerator.create({ seed: 1, recipes: text }), (error) => {
+            assert.ok(error instanceof RecipeError && error instanceof Error, `${why}: ${error.stack}`);
+            assert.deepEqual([error.name, error.line, error.column, error.message], ["RecipeError", line, column, message], why);
+            return true;
+        });
 });
 
 test("a caption in any letter case names its race, as an id does", async () => {
@@ -98,6 +185,13 @@ test("bad arguments throw errors that name the argument and say what was wrong",
         [() => NameGenerator.create({ module: seededNames }), TypeError, /options\.module from file:.*seeded-names\.txt is not WebAssembly/],
         [() => NameGenerator.create({ module: `${wasm}.missing` }), Error, /options\.module did not load from file:.*skaldrun\.wasm\.missing: ENOENT/],
         [() => NameGenerator.create({ module: "http://[::1" }), TypeError, /options\.module is neither a URL nor a path here: "http:\/\/\[::1"$/],
+        [() => NameGenerator.create({ recipes: 5 }), TypeError, /options\.recipes must be a string, the text of a recipe file, not 5$/],
+        [() => NameGenerator.create({ recipes: null }), TypeError, /options\.recipes must be a string, .* not null$/],
+        [() => NameGenerator.create({ recipes: new Uint8Array(4) }), TypeError, /options\.recipes must be a string, .* not an object$/],
+        [() => NameGenerator.create({ recipes: ["[[race]]"] }), TypeError, /options\.recipes must be a string, .* not an array$/],
+        [() => NameGenerator.create({ seed: 1.5, recipes: "" }), RangeError, /options\.seed .* not 1\.5$/],
+        [() => NameGenerator.create({ recipes: "", module: wasm }), TypeError,
+            /options\.module is not Skaldrun's engine for recipe books: it has no recipe_text_capacity, recipe_text/],
         [() => names.generate("elves"), RangeError, /no race is called "elves"; race must be alliance, night-elves, horde or undead, or the caption of one$/],
         [() => names.generate(""), RangeError, /no race is called ""/],
         [() => names.generate("x".repeat(1 << 20)), RangeError, new RegExp(`no race is called "${"x".repeat(40)}…";`)],
@@ -122,11 +216,55 @@ test("the engine comes as a path or a file: URL, its bytes or its compiled modul
         assert.equal((await NameGenerator.create({ seed: 3, module: source })).generate("horde", true), expected, String(source));
 });
 
-test("require says to use import, and the engine's file is exported for bundlers", () => {
+// The limits keep the parser's calls few enough for a browser's stack, which
+// the WebAssembly shares with JavaScript: a key of 16 parts in a table of 16,
+// holding tables nested 15 deep, each under a key of 16 parts.
+test("the deepest text the limits let through is read on a script's stack, and told as any other", async () => {
+    const key = Array.from({ length: 16 }, (_, i) => `k${i}`).join(".");
+    let value = "1";
+    for (let i = 0; i < 15; ++i)
+        value = `{ ${key} = ${value} }`;
+    await assert.rejects(NameGenerator.create({ recipes: `[${key}]\n${key} = ${value}\n` }), (error) => error instanceof RecipeError
+        && error.line === 1 && error.column === 1 && error.message.startsWith("в файле нет ни одной расы"));
+});
+
+test("the engine for recipe books comes as the other does, and only for a book", async () => {
+    const recipesWasm = join(packageDir, "skaldrun-recipes.wasm");
+    const bytes = readFileSync(recipesWasm);
+    const module = new WebAssembly.Module(bytes);
+    assert.deepEqual(WebAssembly.Module.imports(module), []);
+    const dwarves = readFileSync(join(sourceDir, "docs/examples/dwarves.toml"), "utf8");
+    const expected = (await NameGenerator.create({ seed: 3, recipes: dwarves })).generate("dwarves", true);
+    for (const source of [recipesWasm, pathToFileURL(recipesWasm), bytes, module])
+        assert.equal((await NameGenerator.create({ seed: 3, recipes: dwarves, module: source })).generate("dwarves", true), expected,
+            String(source));
+
+    // A copy of the package without the engine for books: generators of the
+    // built-in races never look for it, and a book's says where it is missing.
+    const bare = mkdtempSync(join(tmpdir(), "skaldrun-without-recipes-"));
+    try {
+        const bareDir = join(bare, "node_modules", "skaldrun");
+        mkdirSync(bareDir, { recursive: true });
+        execFileSync("tar", ["-xzf", process.env.SKALDRUN_PACKAGE, "-C", bareDir, "--strip-components=1"]);
+        rmSync(join(bareDir, "skaldrun-recipes.wasm"));
+        writeFileSync(join(bare, "program.mjs"), 'export { NameGenerator } from "skaldrun";\n');
+        const { NameGenerator: WithoutBooks } = await import(pathToFileURL(join(bare, "program.mjs")));
+        assert.equal((await WithoutBooks.create({ seed: 3 })).generate("horde", true),
+            (await NameGenerator.create({ seed: 3 })).generate("horde", true));
+        await assert.rejects(WithoutBooks.create({ recipes: dwarves }),
+            (error) => error.constructor === Error && /skaldrun-recipes\.wasm did not load from file:.*skaldrun-recipes\.wasm: ENOENT/.test(error.message));
+        assert.equal((await WithoutBooks.create({ seed: 3, recipes: dwarves, module: bytes })).generate("dwarves", true), expected);
+    } finally {
+        rmSync(bare, { recursive: true, force: true });
+    }
+});
+
+test("require says to use import, and the engines' files are exported for bundlers", () => {
     const require = createRequire(join(project, "program.cjs"));
     assert.throws(() => require("skaldrun"), (error) => /ES module: load it with `import \{ NameGenerator \} from "skaldrun"`/.test(error.message)
         && /await import\("skaldrun"\)/.test(error.message));
     assert.equal(require.resolve("skaldrun/skaldrun.wasm"), join(packageDir, "skaldrun.wasm"));
+    assert.equal(require.resolve("skaldrun/skaldrun-recipes.wasm"), join(packageDir, "skaldrun-recipes.wasm"));
 });
 
 test("the races are the engine's, as the declarations name them", async () => {

@@ -5,7 +5,7 @@
 // what the page may not do (other origins, inline scripts, storage).
 // Usage: node --test PageTest.mjs, with the environment PageTesting.mjs names.
 import assert from "node:assert/strict";
-import { readdirSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -316,6 +316,19 @@ test("with scripts off, or an engine that does not load, the page says so in Rus
         assert.match(await message(page).innerText(), /не загрузился/);
         assert.equal(await windowOf(page, "form1").isVisible(), false);
     }, { waitForWindow: false, quiet: false, prepare: (context) => context.route("**/skaldrun.wasm", (route) => route.fulfill({ status: 404 })) });
+});
+
+test("the page loads the engine of the built-in races alone: nothing of the recipe loader comes with it", async () => {
+    await withPage(async ({ page, seen }) => {
+        const name = await generateByClicks(page, "orcs", true);
+        assert.ok(isNameOf("horde", true, name), `"${name}"`);
+        const engines = seen.requests.filter((url) => url.endsWith(".wasm"));
+        assert.deepEqual(engines, [`${served.origin}/skaldrun.wasm`]);
+        assert.deepEqual(seen.requests.filter((url) => url.includes("recipe")), []);
+    });
+    assert.deepEqual(siteFiles().filter((file) => file.includes("recipe")), [], "the site holds no part of the loader");
+    // The package's part for recipe books, which the page's script would import for one, is left out of it.
+    assert.doesNotMatch(readFileSync(join(site, "skaldrun-page.js"), "utf8"), /recipe_text|RecipeError|skaldrun-recipes/);
 });
 
 test("opened straight from disk, the page works with the engine inside it", async () => {

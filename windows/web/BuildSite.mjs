@@ -116,12 +116,16 @@ function subsetFonts(designs, nameCharacters) {
 }
 
 // The page's own modules import the designs written for this build, and the
-// engine by its package's name, from the package this build made.
+// engine by its package's name, from the package this build made. The page
+// reads no recipe file, so the package's part for them, which it would
+// import only for one, is an empty module in its script.
 const siteModules = {
     name: "site-modules",
     setup(bundler) {
         bundler.onResolve({ filter: /^\.\/designs\.js$/ }, () => ({ path: options.designs }));
         bundler.onResolve({ filter: /^skaldrun$/ }, () => ({ path: join(options.package, "skaldrun.js") }));
+        bundler.onResolve({ filter: /^\.\/skaldrun-recipes\.js$/ }, () => ({ path: "no-recipes", namespace: "site" }));
+        bundler.onLoad({ filter: /^no-recipes$/, namespace: "site" }, () => ({ contents: "export {};\n", loader: "js" }));
     },
 };
 
