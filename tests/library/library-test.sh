@@ -59,7 +59,7 @@ if [[ $kind == static ]]; then
     # inline functions (V, W, u) merge with a caller's own, as every C++
     # library's do; the loader's parser lies in toml++'s impl_noex namespace.
     grep -Ev '^[A-Za-z] ((typeinfo|typeinfo name|vtable) for )?skaldrun::' "$work/defined" \
-        | grep -Ev '^[VWu] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype\(auto\)) )?(std|toml)::' \
+        | grep -Ev '^[VWu] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype ?\(.*\)) )?(std|toml)::' \
         | grep -Ev '^[VWu] DW\.ref\.__gxx_personality_v0$' >"$work/outside" || true
     [[ ! -s $work/outside ]] || { cat "$work/outside"; fail "the static library defines names outside skaldrun::"; }
 else
