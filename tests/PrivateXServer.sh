@@ -34,6 +34,25 @@ start_x_server() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
+# wait_until COMMAND [ARGS...]: polls COMMAND until it succeeds, for up to
+# 20 seconds, as a busy machine may need; returns 1 if it never does.
+wait_until() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# start_window_manager: openbox with the configuration it comes with, as its
+# users have it, once it has taken the screen.
+start_window_manager() {
+    openbox --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
+    watched_pids+=($!)
+    wait_until window_manager_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # wait_for_window TITLE-PATTERN: prints the id of the first visible window
 # whose title matches, waiting up to 20 seconds for it.
 wait_for_window() {
