@@ -53,6 +53,29 @@ start_window_manager() {
 }
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# The window that has the keyboard, as the window manager tells it.
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')" 2>/dev/null; }
+is_active() { [[ $(active_window) == "$1" ]]; }
+wait_until_active() { wait_until is_active "$1" || fail "window $1 never became the active window"; }
+
+# click_in WINDOW X Y: clicks at X,Y in WINDOW once the screen shows WINDOW
+# there, as a user clicks what they see: a window that has just gone keeps
+# its frame on the screen, taking clicks, until the window manager takes it
+# down.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    wait_until pointer_over "$1" || fail "window $1 is not what the screen shows at $2,$3 in it"
+    xdotool click 1
+}
+# Whether the top-level window under the pointer is WINDOW or the frame
+# that the window manager put around it.
+pointer_over() {
+    local under frame
+    under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+    frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+    [[ $under == "$1" || $under == "$((frame))" ]]
+}
+
 # wait_for_window TITLE-PATTERN: prints the id of the first visible window
 # whose title matches, waiting up to 20 seconds for it.
 wait_for_window() {

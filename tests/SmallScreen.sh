@@ -39,9 +39,10 @@ on_screen 'Skaldrun V 1.0' "$main"
 # Each dialog from its button, at twice the design's place in the main
 # window, and closed again by Return on its focused Ок.
 while read -r x y title; do
-    xdotool mousemove --window "$main" "$x" "$y" click 1
+    click_in "$main" "$x" "$y"
     window=$(wait_for_window "^$title\$")
     on_screen "$title" "$window"
+    wait_until_active "$window"
     xdotool key Return
     wait_until closed "$window" || fail "'$title' did not close on Return"
 done <<'END'

@@ -16,16 +16,11 @@ watched_pids+=($!)
 main=$(wait_for_window '^Skaldrun V 1\.0$')
 main_hex=$(printf '0x%x' "$main")
 
-# A window the window manager has framed, placed and given the keyboard,
-# which a click can then be aimed at.
-active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')" 2>/dev/null; }
-is_active() { [[ $(active_window) == "$1" ]]; }
-wait_until_active() { wait_until is_active "$1" || fail "window $1 never became the active window"; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 closed() { ! viewable "$1"; }
 
 check_dialog() {  # check_dialog TITLE X Y OK_X OK_Y: the opener's and Ок's places in their windows
-    xdotool mousemove --window "$main" "$2" "$3" click 1
+    click_in "$main" "$2" "$3"
     local dialog
     dialog=$(wait_for_window "^$1\$")
     local transient
@@ -34,7 +29,7 @@ check_dialog() {  # check_dialog TITLE X Y OK_X OK_Y: the opener's and Ок's pl
     xprop -id "$dialog" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG \
         || fail "$1 is no dialog to the window manager: $(xprop -id "$dialog" _NET_WM_WINDOW_TYPE)"
     wait_until_active "$dialog"
-    xdotool mousemove --window "$dialog" "$4" "$5" click 1
+    click_in "$dialog" "$4" "$5"
     wait_until closed "$dialog" || fail "$1 did not close on its Ок"
     echo "$1: a dialog transient for the main window"
 }
@@ -46,7 +41,7 @@ check_dialog 'О программе' 109 12 133 196
 # itself, and takes the keys. It comes back so soon that its state, read
 # after each change, may already say it is back; so the minimising is seen
 # as the box's unmapping, an event that waits for its reader.
-xdotool mousemove --window "$main" 180 208 click 1
+click_in "$main" 180 208
 box=$(wait_for_window '^Skaldrun$')
 wait_until_active "$box"
 xev -id "$box" -event structure -event property >"$work/box-events" 2>"$work/xev.log" &
