@@ -25,12 +25,15 @@ fail() {
     exit 1
 }
 
-# start_x_server [WIDTHxHEIGHT]: starts Xvfb and exports DISPLAY.
+# start_x_server [WIDTHxHEIGHT]: starts Xvfb and exports DISPLAY. An X
+# server resets when its last client leaves, and drops a client still
+# connecting then: a poll's short query could thus cost openbox or the
+# program its connection, so this one never resets.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
+        2>"$work/xvfb.log" &
     watched_pids+=($!)
-    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
 }
 
