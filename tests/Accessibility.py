@@ -77,12 +77,24 @@ def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def shown_as(accessible, role, name=None):
+    """Whether it is shown with this role and name. A window that closes
+    leaves the bus, and may do so between the listing of the windows and
+    the reading of one: gone, it is not shown."""
+    try:
+        return accessible.getRole() == role and (name is None or accessible.name == name) and showing(accessible)
+    except GLib.GError as error:
+        if "No such object" in error.message:
+            return False
+        raise
+
+
 def window(role, name):
     app = application()
     if app is None:
         return None
     for child in children(app):
-        if child.getRole() == role and child.name == name and showing(child):
+        if shown_as(child, role, name):
             return child
     return None
 
@@ -141,8 +153,7 @@ if alert is not None:
     ok = named(alert, "OK", pyatspi.ROLE_PUSH_BUTTON)
     check(ok is not None, "the alert has its OK button")
     act(ok, "Press")
-    check(wait_for(lambda: not any(child.getRole() == pyatspi.ROLE_ALERT and showing(child)
-                                   for child in children(application()))) is True,
+    check(wait_for(lambda: not any(shown_as(child, pyatspi.ROLE_ALERT) for child in children(application()))) is True,
           "the alert goes when its OK is pressed")
 
 def is_name(race, nickname_wanted, text):

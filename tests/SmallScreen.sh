@@ -9,9 +9,7 @@ program=$1
 
 source "$(dirname "$0")/PrivateXServer.sh"
 start_x_server 1280x1024
-openbox --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
-watched_pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+start_window_manager
 
 QT_SCALE_FACTOR=2 "$program" 2>"$work/program.log" &
 watched_pids+=($!)
@@ -31,9 +29,9 @@ inside_the_screen() {
     read -r left top right bottom <<<"$(frame_of "$1")"
     ((left >= 0 && top >= 0 && right <= 1280 && bottom <= 1024))
 }
+closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 on_screen() {  # on_screen TITLE WINDOW
-    for _ in $(seq 50); do inside_the_screen "$2" && break; sleep 0.1; done
-    inside_the_screen "$2" || fail "'$1' hangs past the 1280x1024 screen: its frame spans $(frame_of "$2")"
+    wait_until inside_the_screen "$2" || fail "'$1' hangs past the 1280x1024 screen: its frame spans $(frame_of "$2")"
     echo "'$1' is inside the screen: its frame spans $(frame_of "$2")"
 }
 on_screen 'Skaldrun V 1.0' "$main"
@@ -41,12 +39,12 @@ on_screen 'Skaldrun V 1.0' "$main"
 # Each dialog from its button, at twice the design's place in the main
 # window, and closed again by Return on its focused Ок.
 while read -r x y title; do
-    xdotool mousemove --window "$main" "$x" "$y" click 1
+    click_in "$main" "$x" "$y"
     window=$(wait_for_window "^$title\$")
     on_screen "$title" "$window"
+    wait_until_active "$window"
     xdotool key Return
-    for _ in $(seq 50); do xwininfo -id "$window" | grep -q IsViewable || break; sleep 0.1; done
-    ! xwininfo -id "$window" | grep -q IsViewable || fail "'$title' did not close on Return"
+    wait_until closed "$window" || fail "'$title' did not close on Return"
 done <<'END'
 64 24 Авторы
 218 24 О программе

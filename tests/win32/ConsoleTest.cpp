@@ -120,19 +120,24 @@ protected:
     }
 
     // The first rows of the console as they are shown, trailing blanks cut.
+    // They are read in one call, which the console answers between two
+    // writes: read row by row while the program writes, they could show the
+    // end of its text without the start.
     std::vector<std::wstring> rows(int count)
     {
         CONSOLE_SCREEN_BUFFER_INFO info{};
         EXPECT_TRUE(GetConsoleScreenBufferInfo(screen_, &info));
+        const auto width = static_cast<std::size_t>(info.dwSize.X);
+        std::wstring characters(width * static_cast<std::size_t>(count), L' ');
+        DWORD read = 0;
+        EXPECT_TRUE(ReadConsoleOutputCharacterW(
+            screen_, characters.data(), static_cast<DWORD>(characters.size()), {0, 0}, &read));
+        EXPECT_EQ(read, characters.size());
         std::vector<std::wstring> shown;
-        for (SHORT row = 0; row < count; ++row) {
-            std::wstring text(static_cast<std::size_t>(info.dwSize.X), L' ');
-            DWORD read = 0;
-            ReadConsoleOutputCharacterW(
-                screen_, text.data(), static_cast<DWORD>(text.size()), {0, row}, &read);
-            text.resize(read);
-            text.erase(text.find_last_not_of(L' ') + 1);
-            shown.push_back(text);
+        for (std::size_t start = 0; start < characters.size(); start += width) {
+            std::wstring row = characters.substr(start, width);
+            row.erase(row.find_last_not_of(L' ') + 1);
+            shown.push_back(row);
         }
         return shown;
     }
