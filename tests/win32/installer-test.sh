@@ -29,6 +29,12 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skaldrun'
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Skaldrun.lnk"
 default_dir="$drive_c/Program Files/Skaldrun"
 source "$(dirname "$0")/checks.sh"
+# Where the user's own desktop keeps its menu entries: the installer's
+# shortcuts must stay inside Wine and put nothing there.
+user_desktop=$session/installer-user
+rm -rf "$user_desktop"
+mkdir -p "$user_desktop"
+export XDG_DATA_HOME=$user_desktop/share XDG_CONFIG_HOME=$user_desktop/config
 
 on_wine() { wine "$@" </dev/null >>"$log" 2>&1; }
 windows_path() { winepath -w "$1" 2>/dev/null; }
@@ -182,6 +188,8 @@ check "its LICENSE.txt is the MIT licence, with Windows' line ends" \
 check "the program starts from the unpacked folder" starts "$portable/Skaldrun.exe"
 check "skaldrun-names.exe prints the pinned names from there" prints_pinned_names "$portable/skaldrun-names.exe"
 rm -rf "$portable"
+
+check "no menu entry or icon was written outside Wine" test -z "$(find "$user_desktop" -mindepth 1 -print -quit)"
 
 echo "$failures failed"
 [[ $failures == 0 ]] || { echo "--- Wine's output:"; tail -40 "$log"; }

@@ -15,7 +15,10 @@ state_file=$2
 
 export WINEDEBUG=-all
 # No prompt to install Mono or Gecko: the programs need neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Nor menu entries in the user's own desktop for the shortcuts the installer
+# makes: winemenubuilder would write them outside the prefix, and hold the
+# program's file open, reading its icon, while the installer test goes on.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 make_prefix() {  # make_prefix FOLDER DPI [managed]
     export WINEPREFIX=$1
