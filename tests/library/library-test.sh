@@ -28,8 +28,13 @@ case $kind in
 static) build_dir=$tree ;;
 shared)
     build_dir=$work/shared-build
+    # Under the sanitizers the recipe parser takes minutes to optimise and
+    # seconds not to; what they check doesn't depend on it.
+    build_type=RelWithDebInfo
+    [[ -z $flags ]] || build_type=Debug
     quietly configure.log cmake -S "$tree" -B "$build_dir" -DBUILD_SHARED_LIBS=ON -DSKALDRUN_BUILD_TESTS=OFF \
-        -DSKALDRUN_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+        -DSKALDRUN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=$build_type -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$flags"
     quietly library.log cmake --build "$build_dir" --target generation -j "$(nproc)"
     ;;
 *) fail "the first argument is static or shared, not '$kind'" ;;
