@@ -16,17 +16,21 @@ watched_pids+=($!)
 main=$(wait_for_window '^Skaldrun V 1\.0$')
 
 # The frame the window manager put around a window: left, top, right, bottom.
+# Fails for a window that is gone: xwininfo given no window would wait for a
+# click on one.
 frame_of() {
     local frame
-    frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+    frame=$(xwininfo -id "$1" -tree 2>/dev/null | awk '/Parent window id/ {print $4}')
+    [[ -n $frame ]] || return 1
     xwininfo -id "$frame" | awk '
         /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
         /^  Width:/ {w = $2} /^  Height:/ {h = $2}
         END {print x, y, x + w, y + h}'
 }
 inside_the_screen() {
-    local left top right bottom
-    read -r left top right bottom <<<"$(frame_of "$1")"
+    local spans left top right bottom
+    spans=$(frame_of "$1") || return 1
+    read -r left top right bottom <<<"$spans"
     ((left >= 0 && top >= 0 && right <= 1280 && bottom <= 1024))
 }
 closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }

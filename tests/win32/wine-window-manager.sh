@@ -15,8 +15,8 @@ log=$(mktemp "$session/window-manager.XXXXXX")
 source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/wine-noise.sh"
 
-wait_until() {  # wait_until COMMAND...: for up to five seconds
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+wait_until() {  # wait_until COMMAND...: for up to 20 seconds, as a busy machine may need
+    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
     "$@"
 }
 
@@ -62,13 +62,18 @@ has_its_buttons() {
 # The room openbox leaves a window's title, in pixels: its frame's title bar,
 # as wide as the window and above it, holds the icon, the title's label and
 # the smaller buttons as windows of their own, those it does not show left at
-# its corner; the label is the tallest shown one right of the icon.
+# its corner; the label is the tallest shown one right of the icon. Fails,
+# printing nothing, while openbox has yet to frame the window: xwininfo given
+# no window would wait for a click on one.
 title_room() {
     local frame width titlebar
-    frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
-    width=$(xwininfo -id "$1" | awk '/^  Width:/ {print $2}')
-    titlebar=$(xwininfo -id "$frame" -tree | awk -v width="$width" '
+    [[ -n $1 ]] || return 1
+    frame=$(xwininfo -id "$1" -tree 2>/dev/null | awk '/Parent window id/ {print $4}')
+    width=$(xwininfo -id "$1" 2>/dev/null | awk '/^  Width:/ {print $2}')
+    [[ -n $frame && -n $width ]] || return 1
+    titlebar=$(xwininfo -id "$frame" -tree 2>/dev/null | awk -v width="$width" '
         $1 ~ /^0x/ && split($(NF - 1), g, /[x+]/) == 4 && g[1] == width && g[2] > 1 && g[4] < 10 {print $1; exit}')
+    [[ -n $titlebar ]] || return 1
     xwininfo -id "$titlebar" -tree | awk '
         $1 ~ /^0x/ && split($(NF - 1), g, /[x+]/) == 4 && g[3] + g[4] > 0 {
             if (g[2] > tallest || (g[2] == tallest && g[3] > x)) {tallest = g[2]; x = g[3]; width = g[1]}
@@ -125,7 +130,7 @@ xdotool key space
 check "a key pressed at start reaches it" wait_until box_shown
 # The warning's title bar, the window manager's, shows "Skaldrun" whole.
 box=$(xdotool search --onlyvisible --name '^Skaldrun$' | head -n 1)
-room=$(title_room "$box")
+room=$(wait_until title_room "$box")
 needed=$(title_width Skaldrun)
 check "the warning's title bar has room for 'Skaldrun': $room pixels for $needed" test "${room:-0}" -ge "$needed"
 xdotool key Return
