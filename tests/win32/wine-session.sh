@@ -46,13 +46,26 @@ make_prefix() {  # make_prefix FOLDER DPI [managed]
     [[ -d $1/drive_c/windows ]] || { echo "no Wine prefix made in $1:" >&2; cat "$1.log" >&2; return 1; }
 }
 
+# An X server resets when its last client leaves, and drops a client still
+# connecting then: a poll's short query could thus cost openbox or a program
+# its connection, so these never reset.
 start_x_server() {  # start_x_server NAME: prints its display
-    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
         3>"$session/$1.display" </dev/null >"$session/$1.log" 2>&1 &
     echo $! >"$session/$1.pid"
     for _ in $(seq 100); do [[ -s $session/$1.display ]] && break; sleep 0.05; done
     [[ -s $session/$1.display ]] || { echo "Xvfb did not start" >&2; exit 1; }
     echo ":$(cat "$session/$1.display")"
+}
+
+end_session() {  # ends what $session holds and removes it
+    for prefix in "$session"/prefix96 "$session"/prefix192 "$session"/prefix-wm; do
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    done
+    for pid in "$session"/openbox.pid "$session"/xvfb-wm.pid "$session"/xvfb192.pid "$session"/xvfb.pid; do
+        kill "$(cat "$pid" 2>/dev/null)" 2>/dev/null || true
+    done
+    rm -rf "$session"
 }
 
 case $action in
@@ -66,10 +79,16 @@ start)
     DISPLAY=$window_manager_display setsid openbox --config-file /etc/xdg/openbox/rc.xml \
         </dev/null >"$session/openbox.log" 2>&1 &
     echo $! >"$session/openbox.pid"
-    for _ in $(seq 100); do
-        DISPLAY=$window_manager_display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    window_manager_running() {
+        DISPLAY=$window_manager_display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    }
+    for _ in $(seq 200); do window_manager_running && break; sleep 0.1; done
+    if ! window_manager_running; then
+        echo "openbox did not start:" >&2
+        cat "$session/openbox.log" >&2
+        end_session
+        exit 1
+    fi
     make_prefix "$session/prefix96" 96 &
     at_96=$!
     DISPLAY=$display_192 make_prefix "$session/prefix192" 192 &
@@ -92,13 +111,8 @@ END
 stop)
     [[ -s $state_file ]] || exit 0
     session=$(cat "$state_file")
-    for prefix in "$session"/prefix96 "$session"/prefix192 "$session"/prefix-wm; do
-        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-    done
-    for pid in "$session"/openbox.pid "$session"/xvfb-wm.pid "$session"/xvfb192.pid "$session"/xvfb.pid; do
-        kill "$(cat "$pid")" 2>/dev/null || true
-    done
-    rm -rf "$session" "$state_file"
+    end_session
+    rm -f "$state_file"
     ;;
 *)
     echo "usage: $0 start|stop STATE_FILE" >&2
