@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "CaseFold.h"
 #include "Pcg32.h"
 
 namespace skaldrun {
@@ -120,11 +121,8 @@ bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::str
 // A name of any recipe, a built-in one or a book's, into `name`.
 void Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name);
 
-// Lower case for the letters a race's id or caption can hold: Latin A to Z
-// and the Cyrillic capitals U+0400 to U+042F. Every other byte stays. Races
-// are found, and told apart, by their names in this case.
-std::string LowerCase(std::string_view text);
-// The race an id or a caption names, in any letter case, or nullptr.
+// The race an id or a caption names, in any letter case (as FoldCase folds
+// it), or nullptr.
 const Race* FindRace(std::span<const Race> races, std::string_view idOrCaption);
 
 }  // namespace skaldrun

@@ -456,7 +456,7 @@ private:
         };
         std::vector<Names> folded;
         for (const RaceDraft& race : book)
-            folded.push_back({std::string(race.id), LowerCase(race.caption)});
+            folded.push_back({std::string(race.id), FoldCase(race.caption)});
         for (std::size_t later = 0; later < book.size(); ++later) {
             for (std::size_t earlier = 0; earlier < later; ++earlier) {
                 const Names& a = folded[later];

@@ -109,6 +109,63 @@ TEST(RecipeBook, RacesAreFoundByIdOrCaptionInAnyCase)
         EXPECT_EQ(book.race(name), nullptr) << name;
 }
 
+// Captions compare by Unicode's case folding, whatever their alphabet.
+TEST(RecipeBook, RacesAreFoundByCaptionInTheLetterCaseOfEveryAlphabet)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Élfes des Bois", "élfes des bois"},
+        {"Élfes des Bois", "ÉLFES DES BOIS"},
+        {"Ґрифони", "ґрифони"},
+        {"Ξωτικά Δάσους", "ΞΩΤΙΚΆ ΔΆΣΟΥΣ"},
+        {"Ξωτικά Δάσους", "ξωτικά δάσους"},  // the final sigma folds as the other
+        {"Ἄγγελοι", "ἄγγελοι"},
+        {"Straße", "STRASSE"},
+        {"Kelvins", "\u212Aelvins"},  // the Kelvin sign is a K
+        {"Հսկաներ", "հսկաներ"},
+        {"Ǆupani", "ǆupani"},
+    };
+    for (const auto& [caption, asked] : cases) {
+        const RecipeBook book(
+            "[[race]]\nid = \"r\"\ncaption = \"" + std::string(caption) + "\"\nslots = [[\"А\"]]\n",
+            "book.toml");
+        ASSERT_TRUE(book) << book.error()->describe();
+        const bool alike = std::string_view(asked) != "STRASSE";  // ß has no simple folding to ss
+        EXPECT_EQ(book.race(asked) != nullptr, alike) << caption << " asked as " << asked;
+    }
+}
+
+TEST(CaseFold, FoldsEachCodePointAsUnicodeSimpleFoldingDoes)
+{
+    const std::pair<char32_t, char32_t> cases[] = {
+        {U'A', U'a'},
+        {U'z', U'z'},
+        {U'Ё', U'ё'},
+        {U'Ѐ', U'ѐ'},
+        {U'Я', U'я'},
+        {U'Ґ', U'ґ'},
+        {U'É', U'é'},
+        {U'Ā', U'ā'},
+        {U'ā', U'ā'},
+        {U'Σ', U'σ'},
+        {U'ς', U'σ'},
+        {U'ẞ', U'ß'},
+        {U'\u212A', U'k'},
+        {U'Ω', U'ω'},
+        {U'\u2126', U'ω'},
+        {U'Ա', U'ա'},
+        {U'\U00010400', U'\U00010428'},
+        {U'Ａ', U'ａ'},
+        {U'İ', U'İ'},  // its folding is Turkic or full, neither simple
+        {U'5', U'5'},
+        {U'-', U'-'},
+        {U'\U0010FFFF', U'\U0010FFFF'},
+    };
+    for (const auto& [from, to] : cases)
+        EXPECT_EQ(static_cast<std::uint32_t>(FoldCase(from)), static_cast<std::uint32_t>(to))
+            << "U+" << std::hex << static_cast<std::uint32_t>(from);
+    EXPECT_EQ(FoldCase("НоЧнЫе ЭлЬфЫ \xD0"), "ночные эльфы \xD0");
+}
+
 // Small books, each a shape a user may write: every name drawn from them is
 // one entry per slot and, when asked for, a nickname of its gender's table.
 const std::pair<const char*, std::string> smallBooks[] = {
