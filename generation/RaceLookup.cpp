@@ -33,13 +33,22 @@ std::string FoldCase(std::string_view text)
     return folded;
 }
 
-const Race* FindRace(std::span<const Race> races, std::string_view idOrCaption)
+const RaceDefinition* FindRace(std::span<const RaceDefinition> races, std::string_view idOrCaption)
 {
     const std::string wanted = FoldCase(idOrCaption);
-    for (const Race& race : races)
-        if (wanted == race.id() || wanted == FoldCase(race.caption()))
+    for (const RaceDefinition& race : races)
+        if (wanted == race.id || wanted == FoldCase(race.caption))
             return &race;
     return nullptr;
+}
+
+bool HasFemaleEntries(const NameRecipe& recipe) noexcept
+{
+    for (const SyllableTable& slot : recipe.slots)
+        for (const SyllableEntry& entry : slot)
+            if (entry.femaleMark)
+                return true;
+    return false;
 }
 
 }  // namespace skaldrun

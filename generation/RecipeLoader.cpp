@@ -513,7 +513,6 @@ std::shared_ptr<const RecipeStore> store(const std::vector<RaceDraft>& book)
     stored->entries.reserve(entries);
     stored->nicknames.reserve(nicknames);
     stored->slots.reserve(slots);
-    stored->recipes.reserve(book.size());
     stored->races.reserve(book.size());
 
     auto keep = [&](std::string_view text) {
@@ -537,9 +536,9 @@ std::shared_ptr<const RecipeStore> store(const std::vector<RaceDraft>& book)
         }
         const NicknameTable male = keepList(race.nicknames);
         const NicknameTable female = keepList(race.femaleNicknames);
-        stored->recipes.push_back({std::span(stored->slots.data() + firstSlot, race.slots.size()),
-            race.nicknameRule, male, female});
-        stored->races.emplace_back(keep(race.id).view(), keep(race.caption).view(), stored->recipes.back());
+        const NameRecipe recipe{
+            std::span(stored->slots.data() + firstSlot, race.slots.size()), race.nicknameRule, male, female};
+        stored->races.push_back({keep(race.id).view(), keep(race.caption).view(), recipe});
     }
     stored->texts.insert(stored->texts.end(), MaxTextBytes, '\0');
     return stored;
@@ -579,17 +578,6 @@ LoadedRecipes LoadRecipes(std::string_view text, std::string_view fileName)
     if (const auto& refusal = reader.first())
         return refused(refusal->place, refusal->message);
     return LoadedRecipes{store(book), std::nullopt};
-}
-
-RecipeBook::RecipeBook(std::string_view text, std::string_view fileName)
-{
-    LoadedRecipes loaded = LoadRecipes(text, fileName);
-    if (loaded.error) {
-        error_ = std::make_shared<const RecipeError>(std::move(*loaded.error));
-        return;
-    }
-    store_ = std::move(loaded.store);
-    races_ = store_->races;
 }
 
 }  // namespace skaldrun

@@ -4,16 +4,18 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine.h"
 
 namespace skaldrun {
 
-// Everything a book read from a file points into: its texts, then its tables,
-// recipes and races, each pointing into the ones before. Filled once by
-// LoadRecipes and never changed after, so the pointers hold.
+// Everything a book read from a file points into: its texts, then its tables
+// and its races' definitions, each pointing into the ones before. Filled once
+// by LoadRecipes and never changed after, so the pointers hold.
 struct RecipeStore {
     // Every text and race name, then MaxTextBytes of padding, so that the
     // engine may copy that many bytes from the start of any text.
@@ -21,9 +23,22 @@ struct RecipeStore {
     std::vector<SyllableEntry> entries;
     std::vector<NicknameText> nicknames;
     std::vector<SyllableTable> slots;
-    std::vector<NameRecipe> recipes;
-    std::vector<Race> races;
+    std::vector<RaceDefinition> races;
 };
+
+// What a book holds: its races, each keeping its definitions alive, and
+// where to find each by its names; or why its text was refused.
+struct RecipeBook::Contents {
+    std::vector<Race> races;
+    // Every id and caption, folded, to the place of its race.
+    std::unordered_map<std::string, std::size_t> byName;
+    std::optional<RecipeError> error;
+};
+
+// The book of races whose definitions live as long as `owner`, or, without
+// one, for the whole program.
+std::shared_ptr<const RecipeBook::Contents> BookContents(
+    std::span<const RaceDefinition> definitions, const std::shared_ptr<const void>& owner);
 
 struct LoadedRecipes {
     std::shared_ptr<const RecipeStore> store;  // nullptr when refused

@@ -115,21 +115,17 @@ std::string header(const RecipeStore& store, std::string_view source)
     out << "};\n\ninline constexpr SyllableTable Slots[] = {\n";
     for (const SyllableTable& slot : store.slots)
         out << "    {Entries + " << slot.data() - store.entries.data() << ", " << slot.size() << "},\n";
-    out << "};\n\ninline constexpr NameRecipe Recipes[] = {\n";
-    for (const NameRecipe& recipe : store.recipes)
-        out << "    {" << span(store.slots, recipe.slots, "Slots") << ", "
-            << nicknameRule(recipe.nicknameRule) << ", "
-            << span(store.nicknames, recipe.nicknames, "Nicknames") << ", "
-            << span(store.nicknames, recipe.femaleNicknames, "Nicknames") << "},\n";
     out << "};\n\n// In the order of the file, which gives the race codes from 1 on.\n"
-        << "inline constexpr Race Races[] = {\n";
-    for (std::size_t i = 0; i < store.races.size(); ++i)
-        out << "    {" << literal(store.races[i].id()) << ", " << literal(store.races[i].caption())
-            << ", Recipes[" << i << "]},\n";
+        << "inline constexpr RaceDefinition Races[] = {\n";
+    for (const RaceDefinition& race : store.races)
+        out << "    {" << literal(race.id) << ", " << literal(race.caption) << ", {"
+            << span(store.slots, race.recipe.slots, "Slots") << ", " << nicknameRule(race.recipe.nicknameRule)
+            << ", " << span(store.nicknames, race.recipe.nicknames, "Nicknames") << ", "
+            << span(store.nicknames, race.recipe.femaleNicknames, "Nicknames") << "}},\n";
     out << "};\n\ninline constexpr RaceName Names[] = {\n";
     for (std::size_t i = 0; i < store.races.size(); ++i)
-        out << "    {static_cast<RaceCode>(" << i + 1 << "), " << literal(store.races[i].id()) << ", "
-            << literal(store.races[i].caption()) << "},\n";
+        out << "    {static_cast<RaceCode>(" << i + 1 << "), " << literal(store.races[i].id) << ", "
+            << literal(store.races[i].caption) << "},\n";
     out << "};\n\n}  // namespace skaldrun::builtin\n\nnamespace skaldrun {\n\n"
         << "// The caption of a built-in race, as a window shows it: a constant, so the\n"
         << "// window designs that take it stay constant data. NUL-terminated.\n"
@@ -143,8 +139,8 @@ std::string header(const RecipeStore& store, std::string_view source)
 std::string raceList(const RecipeStore& store)
 {
     std::string list;
-    for (const Race& race : store.races)
-        list += std::string(race.id()) + '\t' + std::string(race.caption()) + '\n';
+    for (const RaceDefinition& race : store.races)
+        list += std::string(race.id) + '\t' + std::string(race.caption) + '\n';
     return list;
 }
 
