@@ -175,7 +175,7 @@ RaceCode RaceNamed(std::string_view idOrCaption)
 
 const RecipeBook& RecipeBook::BuiltIn()
 {
-    static const RecipeBook book(BookContents(builtin::Races, nullptr));
+    static const RecipeBook book(BookContents(builtin::Races));
     return book;
 }
 
@@ -206,13 +206,12 @@ std::optional<std::string> SeededGenerator::generate(RaceCode race, bool nicknam
     return name;
 }
 
-bool SeededGenerator::generate(RaceCode race, bool nicknameWanted, std::string& name)
+std::optional<Gender> SeededGenerator::generate(RaceCode race, bool nicknameWanted, std::string& name)
 {
     const NameRecipe* recipe = Recipe(race);
     if (recipe == nullptr)
-        return false;
-    drawName(state_, increment_, *recipe, nicknameWanted, name);
-    return true;
+        return std::nullopt;
+    return drawName(state_, increment_, *recipe, nicknameWanted, name);
 }
 
 std::string SeededGenerator::generate(const Race& race, bool nicknameWanted)

@@ -4,14 +4,25 @@
 
 namespace skaldrun {
 
+std::shared_ptr<const RecipeBook::Contents> BookContents(std::span<const RaceDefinition> definitions)
+{
+    auto contents = std::make_shared<RecipeBook::Contents>();
+    contents->definitions = definitions;
+    contents->races.reserve(definitions.size());
+    for (const RaceDefinition& definition : definitions)
+        contents->races.push_back(RaceAccess::Of(definition));
+    return contents;
+}
+
 std::shared_ptr<const RecipeBook::Contents> BookContents(
     std::span<const RaceDefinition> definitions, const std::shared_ptr<const void>& owner)
 {
     auto contents = std::make_shared<RecipeBook::Contents>();
+    contents->definitions = definitions;
     contents->races.reserve(definitions.size());
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         contents->races.push_back(RaceAccess::Of(definitions[i], owner));
-        // No two races share a name, which the loader checks; an id stands first.
+        // No two races share a name, which the loader checks.
         contents->byName.try_emplace(std::string(definitions[i].id), i);
         contents->byName.try_emplace(FoldCase(definitions[i].caption), i);
     }
@@ -23,7 +34,7 @@ namespace {
 // What a book moved from says: the loader's own answer to an empty text.
 const RecipeError& emptyBookError()
 {
-    static const RecipeError error = *LoadRecipes("", "").error;
+    static const RecipeError error{"", 1, 1, std::string(NoRacesMessage)};
     return error;
 }
 
@@ -109,6 +120,12 @@ const Race* RecipeBook::race(std::string_view idOrCaption) const
 {
     if (contents_ == nullptr)
         return nullptr;
+    if (contents_->byName.empty()) {
+        const RaceDefinition* found = FindRace(contents_->definitions, idOrCaption);
+        return found == nullptr
+            ? nullptr
+            : &contents_->races[static_cast<std::size_t>(found - contents_->definitions.data())];
+    }
     const auto found = contents_->byName.find(FoldCase(idOrCaption));
     return found == contents_->byName.end() ? nullptr : &contents_->races[found->second];
 }

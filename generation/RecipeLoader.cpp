@@ -150,7 +150,7 @@ public:
                         + ": в файле рецептов бывают только расы, каждая под заголовком [[race]]");
         }
         if (races == nullptr) {
-            refuse(Place{1, 1}, "в файле нет ни одной расы: опишите каждую под заголовком [[race]]");
+            refuse(Place{1, 1}, std::string(NoRacesMessage));
             return {};
         }
         const toml::array* list = races->as_array();

@@ -30,15 +30,24 @@ struct RecipeStore {
 // where to find each by its names; or why its text was refused.
 struct RecipeBook::Contents {
     std::vector<Race> races;
-    // Every id and caption, folded, to the place of its race.
+    std::span<const RaceDefinition> definitions;  // the races', in their order
+    // Every id and caption, folded, to the place of its race; when empty,
+    // the definitions are looked through.
     std::unordered_map<std::string, std::size_t> byName;
     std::optional<RecipeError> error;
 };
 
-// The book of races whose definitions live as long as `owner`, or, without
-// one, for the whole program.
+// The book of races whose definitions live as long as `owner`, found through
+// an index of their names.
 std::shared_ptr<const RecipeBook::Contents> BookContents(
     std::span<const RaceDefinition> definitions, const std::shared_ptr<const void>& owner);
+// The book of races defined for the whole program, so few that they are
+// looked through one by one.
+std::shared_ptr<const RecipeBook::Contents> BookContents(std::span<const RaceDefinition> definitions);
+
+// What the loader says of a text without races, and a book moved from of itself.
+inline constexpr std::string_view NoRacesMessage
+    = "в файле нет ни одной расы: опишите каждую под заголовком [[race]]";
 
 struct LoadedRecipes {
     std::shared_ptr<const RecipeStore> store;  // nullptr when refused

@@ -75,6 +75,7 @@ TEST(RecipeBook, TheBuiltInBookIsTheBuiltInRaces)
         EXPECT_EQ(book.races()[i].id(), RaceNames()[i].id);
         EXPECT_EQ(book.races()[i].caption(), RaceNames()[i].caption);
         EXPECT_EQ(&RecipeOf(book.races()[i]), Recipe(RaceNames()[i].race));
+        EXPECT_EQ(book.races()[i].hasFemaleNames(), RaceNames()[i].hasFemaleNames);
     }
     EXPECT_EQ(book.race("НОЧНЫЕ эльфы"), &book.races()[1]);
     EXPECT_EQ(book.race("undead"), &book.races()[3]);
@@ -92,14 +93,18 @@ TEST(RecipeBook, ARaceReadFromItsFileGivesTheBuiltInNamesOfASeed)
         SeededGenerator builtIn(seed);
         SeededGenerator read(seed);
         std::string written;
+        std::string expected;
         for (int i = 0; i < 4000; ++i) {
             const std::size_t race = static_cast<std::size_t>(i) % 4;
             const bool nicknameWanted = i % 3 != 0;
-            const std::optional<std::string> expected = builtIn.generate(builtInRaces[race], nicknameWanted);
+            const std::optional<Gender> gender
+                = builtIn.generate(builtInRaces[race], nicknameWanted, expected);
+            ASSERT_TRUE(gender.has_value());
             if (i % 2 == 0) {
                 ASSERT_EQ(read.generate(book.races()[race], nicknameWanted), expected) << "call " << i;
             } else {
-                read.generate(book.races()[race], nicknameWanted, written);
+                ASSERT_EQ(read.generate(book.races()[race], nicknameWanted, written), *gender)
+                    << "call " << i;
                 ASSERT_EQ(written, expected) << "call " << i;
             }
         }

@@ -125,7 +125,8 @@ std::string header(const RecipeStore& store, std::string_view source)
     out << "};\n\ninline constexpr RaceName Names[] = {\n";
     for (std::size_t i = 0; i < store.races.size(); ++i)
         out << "    {static_cast<RaceCode>(" << i + 1 << "), " << literal(store.races[i].id) << ", "
-            << literal(store.races[i].caption) << "},\n";
+            << literal(store.races[i].caption) << ", "
+            << (HasFemaleEntries(store.races[i].recipe) ? "true" : "false") << "},\n";
     out << "};\n\n}  // namespace skaldrun::builtin\n\nnamespace skaldrun {\n\n"
         << "// The caption of a built-in race, as a window shows it: a constant, so the\n"
         << "// window designs that take it stay constant data. NUL-terminated.\n"

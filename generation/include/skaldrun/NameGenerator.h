@@ -36,13 +36,15 @@ enum class RaceCode : int { None = 0, Alliance = 1, NightElves = 2, Horde = 3, U
 // for it carries the female mark. It picks a gendered race's nickname.
 enum class Gender { Male, Female };
 
-// A built-in race by the names people know it by: the id the command line
-// and the JS module take, and the caption of its radio button in the main
-// window. The same as RecipeBook::BuiltIn().races(), by RaceCode.
+// A built-in race in the short form: its code, the names people know it by
+// (the id the command line and the JS module take, and the caption of its
+// radio button in the main window) and whether some of its names are
+// female. The same as Race's of RecipeBook::BuiltIn().races(), by RaceCode.
 struct RaceName {
     RaceCode race;
     std::string_view id;
     std::string_view caption;  // UTF-8
+    bool hasFemaleNames;
 };
 SKALDRUN_API std::span<const RaceName> RaceNames() noexcept;
 
@@ -152,8 +154,9 @@ public:
     std::optional<std::string> generate(RaceCode race, bool nicknameWanted);
     // The same name written into `name`, reusing its storage: a loop that
     // passes the same string allocates nothing once the string has grown.
-    // False for RaceCode::None, which makes no draw and leaves `name` as it was.
-    bool generate(RaceCode race, bool nicknameWanted, std::string& name);
+    // Tells the name's gender, which decided its nickname; std::nullopt for
+    // RaceCode::None, which makes no draw and leaves `name` as it was.
+    std::optional<Gender> generate(RaceCode race, bool nicknameWanted, std::string& name);
 
     // A name of a book's race, in the same two forms; a race always has one.
     // The second also tells the name's gender, which decided its nickname.
