@@ -34,7 +34,7 @@ enum class RaceCode : int { None = 0, Alliance = 1, NightElves = 2, Horde = 3, U
 
 // The grammatical gender of a name: female when one of the syllables drawn
 // for it carries the female mark. It picks a gendered race's nickname.
-enum class Gender { Male, Female };
+enum class Gender : unsigned char { Male, Female };
 
 // A built-in race in the short form: its code, the names people know it by
 // (the id the command line and the JS module take, and the caption of its
