@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "RecipeStore.h"
+#include "Utf8.h"
 
 namespace skaldrun {
 
@@ -42,7 +43,7 @@ const RecipeError& emptyBookError()
 
 std::string RecipeError::describe() const
 {
-    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+    return Escaped(file) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
 
 Race::Race(std::shared_ptr<const Definition> definition) noexcept
