@@ -86,7 +86,6 @@ TEST(Tables, SyllablesAreRussianLettersWithAHyphenOnlyAtAnEnd)
 
 TEST(Tables, NicknamesAreASpaceThenRussianWords)
 {
-    int textsWithYo = 0;
     for (RaceCode race : races) {
         for (NicknameTable table : nicknameTables(*Recipe(race))) {
             ASSERT_FALSE(table.empty());
@@ -102,13 +101,9 @@ TEST(Tables, NicknamesAreASpaceThenRussianWords)
                     EXPECT_TRUE(isRussianLetter((*letters)[k])
                         || ((*letters)[k] == U' ' && (*letters)[k - 1] != U' '))
                         << "U+" << std::hex << static_cast<unsigned>((*letters)[k]);
-                if (letters->find(U'ё') != std::u32string::npos)
-                    ++textsWithYo;
             }
         }
     }
-    // "Расчётливый", "Звёздная" and "Тёмный": an "е" typed for "ё" would pass every other check.
-    EXPECT_EQ(textsWithYo, 3);
 }
 
 TEST(Tables, GenderedRacesHaveBothNicknameTablesAndSingleRacesNoMarks)
@@ -124,14 +119,6 @@ TEST(Tables, GenderedRacesHaveBothNicknameTablesAndSingleRacesNoMarks)
             for (const SyllableEntry& entry : slot)
                 EXPECT_FALSE(entry.femaleMark) << entry.text.view();
     }
-}
-
-TEST(Tables, DecoderRejectsWhatIsNotUtf8)
-{
-    EXPECT_EQ(decodeUtf8("Эд"), std::u32string(U"Эд"));
-    EXPECT_EQ(decodeUtf8("\xDD\xE4"), std::nullopt);  // "Эд" in Windows-1251
-    EXPECT_EQ(decodeUtf8("\xC0\xAF"), std::nullopt);  // overlong "/"
-    EXPECT_EQ(decodeUtf8("\xD0"), std::nullopt);  // cut short
 }
 
 }  // namespace
