@@ -71,18 +71,6 @@ RecipeBook::RecipeBook(std::shared_ptr<const Contents> contents) noexcept
 {
 }
 
-RecipeBook::RecipeBook(std::string_view text, std::string_view fileName)
-{
-    LoadedRecipes loaded = LoadRecipes(text, fileName);
-    if (loaded.error) {
-        auto refused = std::make_shared<Contents>();
-        refused->error = std::move(loaded.error);
-        contents_ = std::move(refused);
-        return;
-    }
-    contents_ = BookContents(loaded.store->races, loaded.store);
-}
-
 RecipeBook::RecipeBook(const RecipeBook& other) noexcept = default;
 RecipeBook& RecipeBook::operator=(const RecipeBook& other) noexcept = default;
 RecipeBook::~RecipeBook() = default;

@@ -654,4 +654,18 @@ LoadedRecipes LoadRecipes(std::string_view text, std::string_view fileName)
     return LoadedRecipes{store(book), std::nullopt};
 }
 
+// Here rather than with the rest of the book, so that a program that reads
+// no recipe file links none of the loader.
+RecipeBook::RecipeBook(std::string_view text, std::string_view fileName)
+{
+    LoadedRecipes loaded = LoadRecipes(text, fileName);
+    if (loaded.error) {
+        auto refused = std::make_shared<Contents>();
+        refused->error = std::move(loaded.error);
+        contents_ = std::move(refused);
+        return;
+    }
+    contents_ = BookContents(loaded.store->races, loaded.store);
+}
+
 }  // namespace skaldrun
