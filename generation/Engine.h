@@ -3,6 +3,7 @@
 // see only <skaldrun/NameGenerator.h>.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -107,7 +108,28 @@ struct NameRecipe {
     NicknameRule nicknameRule;
     NicknameTable nicknames;  // the male table of a gendered rule
     NicknameTable femaleNicknames;  // empty unless the rule is gendered
+    // The bytes of its longest name: the longest text of each slot and of
+    // the nicknames, which is all the room a name of it needs.
+    std::size_t longestName;
 };
+
+// The bytes of the longest name the recipe's tables can make.
+constexpr std::size_t LongestName(
+    std::span<const SyllableTable> slots, NicknameTable nicknames, NicknameTable femaleNicknames)
+{
+    std::size_t longest = 0;
+    for (const SyllableTable& slot : slots) {
+        std::size_t longestText = 0;
+        for (const SyllableEntry& entry : slot)
+            longestText = std::max<std::size_t>(longestText, entry.text.length);
+        longest += longestText;
+    }
+    std::size_t longestNickname = 0;
+    for (NicknameTable table : {nicknames, femaleNicknames})
+        for (const NicknameText& text : table)
+            longestNickname = std::max<std::size_t>(longestNickname, text.length);
+    return longest + longestNickname;
+}
 
 // What a Race stands for: its names and its recipe.
 struct Race::Definition {

@@ -56,22 +56,28 @@ std::size_t drawIndex(Pcg32& random, std::size_t tableSize)
 template <typename Source>
 Gender compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std::string& name)
 {
-    // Every text is copied in fixed widths, ShortBytes and, when it is
-    // longer, the rest of MaxTextBytes, so the buffer holds that many for every slot
-    // and for a nickname; what is copied past the name's end is overwritten
-    // or left unused.
-    std::array<char, (MaxSlots + 1) * MaxTextBytes> buffer;
-    std::size_t length = 0;
-    auto take = [&](const TableText& text) {
-        std::memcpy(buffer.data() + length, text.bytes, TableText::ShortBytes);
-        if (text.length > TableText::ShortBytes)
-            std::memcpy(buffer.data() + length + TableText::ShortBytes, text.bytes + TableText::ShortBytes,
-                MaxTextBytes - TableText::ShortBytes);
-        length += text.length;
-    };
     auto drawFrom = [&](const auto& table) -> const auto&
     {
         return table[drawIndex(random, table.size())];
+    };
+
+    // Every text is copied straight into the name, in fixed widths that cost
+    // less than a text's own length, ShortBytes and, when it is longer, the
+    // rest of MaxTextBytes, so the name has room for the longest its recipe
+    // makes and one more width, and is cut to size at the end. A buffer
+    // copied into the name would be read back while its last writes are
+    // still on their way, which waits for them.
+    const std::size_t room = recipe.longestName + MaxTextBytes;
+    if (name.size() < room)
+        name.resize(room);
+    char* const written = name.data();
+    std::size_t length = 0;
+    auto take = [&](const TableText& text) {
+        std::memcpy(written + length, text.bytes, TableText::ShortBytes);
+        if (text.length > TableText::ShortBytes)
+            std::memcpy(written + length + TableText::ShortBytes, text.bytes + TableText::ShortBytes,
+                MaxTextBytes - TableText::ShortBytes);
+        length += text.length;
     };
 
     Gender gender = Gender::Male;
@@ -87,8 +93,7 @@ Gender compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, st
         const NicknameTable tables[] = {recipe.nicknames, recipe.femaleNicknames};
         take(drawFrom(tables[female]));
     }
-
-    name.assign(buffer.data(), length);
+    name.erase(length);
     return gender;
 }
 

@@ -611,8 +611,8 @@ std::shared_ptr<const RecipeStore> store(const std::vector<RaceDraft>& book)
         }
         const NicknameTable male = keepList(race.nicknames);
         const NicknameTable female = keepList(race.femaleNicknames);
-        const NameRecipe recipe{
-            std::span(stored->slots.data() + firstSlot, race.slots.size()), race.nicknameRule, male, female};
+        const std::span<const SyllableTable> slots(stored->slots.data() + firstSlot, race.slots.size());
+        const NameRecipe recipe{slots, race.nicknameRule, male, female, LongestName(slots, male, female)};
         stored->races.push_back({keep(race.id).view(), keep(race.caption).view(), recipe});
     }
     stored->texts.insert(stored->texts.end(), MaxTextBytes, '\0');
