@@ -6,24 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "CodePoints.h"
 #include "Engine.h"
-#include "Utf8.h"
 
 namespace skaldrun {
 namespace {
-
-// Decodes UTF-8; nullopt for a malformed or overlong sequence.
-std::optional<std::u32string> decodeUtf8(std::string_view text)
-{
-    std::u32string decoded;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::optional<char32_t> codePoint = NextCodePoint(text, at);
-        if (!codePoint)
-            return std::nullopt;
-        decoded.push_back(*codePoint);
-    }
-    return decoded;
-}
 
 bool isCyrillicUpper(char32_t c)
 {
@@ -58,7 +45,7 @@ TEST(Tables, SyllablesAreRussianLettersWithAHyphenOnlyAtAnEnd)
                 SCOPED_TRACE("race " + std::to_string(static_cast<int>(race)) + " slot "
                     + std::to_string(slot) + " entry " + std::to_string(entry) + " \"" + std::string(text)
                     + "\"");
-                const std::optional<std::u32string> letters = decodeUtf8(text);
+                const std::optional<std::u32string> letters = CodePoints(text);
                 ASSERT_TRUE(letters.has_value());
                 std::u32string word = *letters;
                 if (!word.empty() && word.front() == U'-')
@@ -91,7 +78,7 @@ TEST(Tables, NicknamesAreASpaceThenRussianWords)
             ASSERT_FALSE(table.empty());
             for (std::string_view text : table) {
                 SCOPED_TRACE("\"" + std::string(text) + "\"");
-                const std::optional<std::u32string> letters = decodeUtf8(text);
+                const std::optional<std::u32string> letters = CodePoints(text);
                 ASSERT_TRUE(letters.has_value());
                 ASSERT_GE(letters->size(), 2u);
                 EXPECT_EQ(letters->front(), U' ');

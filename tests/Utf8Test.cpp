@@ -5,22 +5,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "CodePoints.h"
 #include "Utf16.h"
 
 namespace skaldrun {
 namespace {
-
-std::optional<std::u32string> decoded(std::string_view text)
-{
-    std::u32string codePoints;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::optional<char32_t> codePoint = NextCodePoint(text, at);
-        if (!codePoint)
-            return std::nullopt;
-        codePoints.push_back(*codePoint);
-    }
-    return codePoints;
-}
 
 TEST(Utf8, ReadsUtf8AndRefusesEveryOtherSequence)
 {
@@ -35,7 +24,7 @@ TEST(Utf8, ReadsUtf8AndRefusesEveryOtherSequence)
         {"\x80", std::nullopt},  // a continuation alone
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(decoded(text), expected) << testing::PrintToString(std::string(text));
+        EXPECT_EQ(CodePoints(text), expected) << testing::PrintToString(std::string(text));
 }
 
 TEST(Utf8, ShowsAUsersTextOnOneLineWhateverItsBytes)
