@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 "$race_tables" "$races" "$work/Tables.h" "$work/races.tsv" 2>"$work/err"
 [[ $? == 0 && -s $work/Tables.h && ! -s $work/err ]] || fail "writing both files: $(cat "$work/err")"
-printf 'alliance\tАльянс\nnight-elves\tНочные эльфы\nhorde\tОрда\nundead\tНежить\n' >"$work/expected.tsv"
+# The races' ids and captions as the file writes them, one race a line.
+paste <(sed -n 's/^id = "\(.*\)"$/\1/p' "$races") <(sed -n 's/^caption = "\(.*\)"$/\1/p' "$races") >"$work/expected.tsv"
 cmp -s "$work/expected.tsv" "$work/races.tsv" || fail "the list of races is: $(cat "$work/races.tsv")"
 
 # written_to HEADER LIST EXPECTED-MESSAGE
