@@ -61,39 +61,45 @@ Gender compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, st
         return table[drawIndex(random, table.size())];
     };
 
-    // Every text is copied straight into the name, in fixed widths that cost
-    // less than a text's own length, ShortBytes and, when it is longer, the
-    // rest of MaxTextBytes, so the name has room for the longest its recipe
-    // makes and one more width, and is cut to size at the end. A buffer
-    // copied into the name would be read back while its last writes are
-    // still on their way, which waits for them.
+    // Every text is copied straight into the name as it is drawn, in fixed
+    // widths that cost less than a text's own length, ShortBytes and, when
+    // it is longer, the rest of MaxTextBytes, so the name has room for the
+    // longest its recipe makes and one more width, and is cut to size at
+    // the end. A buffer copied into the name would be read back while its
+    // last writes are still on their way, which waits for them.
     const std::size_t room = recipe.longestName + MaxTextBytes;
+    Gender gender = Gender::Male;
+    auto write = [&](char* const written, std::size_t) {
+        std::size_t length = 0;
+        auto take = [&](const TableText& text) {
+            std::memcpy(written + length, text.bytes, TableText::ShortBytes);
+            if (text.length > TableText::ShortBytes)
+                std::memcpy(written + length + TableText::ShortBytes, text.bytes + TableText::ShortBytes,
+                    MaxTextBytes - TableText::ShortBytes);
+            length += text.length;
+        };
+        for (const SyllableTable& slot : recipe.slots) {
+            const SyllableEntry& entry = drawFrom(slot);
+            take(entry.text);
+            if (entry.femaleMark)
+                gender = Gender::Female;
+        }
+        if (nicknameWanted && recipe.nicknameRule != NicknameRule::None) {
+            const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == Gender::Female;
+            // Picked by index rather than by a branch, which the gender would make unpredictable.
+            const NicknameTable tables[] = {recipe.nicknames, recipe.femaleNicknames};
+            take(drawFrom(tables[female]));
+        }
+        return length;
+    };
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    name.resize_and_overwrite(room, write);
+#else
+    // Without it, the room is filled before it is written.
     if (name.size() < room)
         name.resize(room);
-    char* const written = name.data();
-    std::size_t length = 0;
-    auto take = [&](const TableText& text) {
-        std::memcpy(written + length, text.bytes, TableText::ShortBytes);
-        if (text.length > TableText::ShortBytes)
-            std::memcpy(written + length + TableText::ShortBytes, text.bytes + TableText::ShortBytes,
-                MaxTextBytes - TableText::ShortBytes);
-        length += text.length;
-    };
-
-    Gender gender = Gender::Male;
-    for (const SyllableTable& slot : recipe.slots) {
-        const SyllableEntry& entry = drawFrom(slot);
-        take(entry.text);
-        if (entry.femaleMark)
-            gender = Gender::Female;
-    }
-    if (nicknameWanted && recipe.nicknameRule != NicknameRule::None) {
-        const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == Gender::Female;
-        // Picked by index rather than by a branch, which the gender would make unpredictable.
-        const NicknameTable tables[] = {recipe.nicknames, recipe.femaleNicknames};
-        take(drawFrom(tables[female]));
-    }
-    name.erase(length);
+    name.erase(write(name.data(), room));
+#endif
     return gender;
 }
 
