@@ -86,9 +86,7 @@ Gender compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, st
         }
         if (nicknameWanted && recipe.nicknameRule != NicknameRule::None) {
             const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == Gender::Female;
-            // Picked by index rather than by a branch, which the gender would make unpredictable.
-            const NicknameTable tables[] = {recipe.nicknames, recipe.femaleNicknames};
-            take(drawFrom(tables[female]));
+            take(drawFrom(female ? recipe.femaleNicknames : recipe.nicknames));
         }
         return length;
     };
