@@ -43,8 +43,8 @@ private:
     Pcg32 generator_;
 };
 
-// What a recipe may hold at most. The engine's buffer is sized by the first
-// two; the loader refuses a book that passes any of them.
+// What a recipe may hold at most, so that no name passes (MaxSlots + 1)
+// texts of MaxTextBytes; the loader refuses a book that passes any of them.
 inline constexpr std::size_t MaxSlots = 8;
 inline constexpr std::size_t MaxTextBytes = 64;
 inline constexpr std::size_t MaxTableEntries = 65536;
