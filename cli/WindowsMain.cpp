@@ -2,11 +2,15 @@
 // whatever the code page, and become UTF-8 for the rest of the program.
 #include <windows.h>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <io.h>
 #include <string_view>
 #include <vector>
 
 #include "SkaldrunNames.h"
 #include "StandardStreams.h"
+#include "Utf16.h"
 
 namespace {
 
@@ -16,25 +20,12 @@ bool lastHandleOpen = true;
 
 std::wstring utf16(std::string_view utf8)
 {
-    if (utf8.empty())
-        return {};
-    const int length
-        = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
-    return text;
+    return skaldrun::ToUtf16<wchar_t>(utf8);
 }
 
 std::string utf8(std::wstring_view utf16Text)
 {
-    if (utf16Text.empty())
-        return {};
-    const int length = WideCharToMultiByte(
-        CP_UTF8, 0, utf16Text.data(), static_cast<int>(utf16Text.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16Text.data(), static_cast<int>(utf16Text.size()), text.data(), length,
-        nullptr, nullptr);
-    return text;
+    return skaldrun::ToUtf8(utf16Text);
 }
 
 Written failed(HANDLE handle)
@@ -127,7 +118,32 @@ std::string WriteFailure()
 
 std::FILE* OpenForReading(std::string_view utf8Path)
 {
-    return _wfopen(utf16(utf8Path).c_str(), L"rb");
+    // Windows refuses to open a folder as access denied, which is not the reason.
+    const std::wstring path = utf16(utf8Path);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    std::FILE* file = _wfopen(path.c_str(), L"rb");
+    // CON, NUL, COM1 and the like name devices in every folder: a console
+    // would wait for a book to be typed, and the others are none.
+    const bool device = file != nullptr
+        ? GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK
+        : errno == EBADF;
+    if (device) {
+        if (file != nullptr)
+            std::fclose(file);
+        errno = ENODEV;
+        return nullptr;
+    }
+    return file;
+}
+
+std::FILE* StandardInput()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    return stdin;
 }
 
 namespace {

@@ -3,19 +3,20 @@
 // see only <skaldrun/NameGenerator.h>.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <skaldrun/NameGenerator.h>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "CaseFold.h"
 #include "Pcg32.h"
 
 namespace skaldrun {
-
-enum class GenderFlag : int { Male = 1, Female = 2 };
 
 // Uniform integers: draw(n) is in [0, n), each value equally likely.
 class RandomSource {
@@ -42,8 +43,8 @@ private:
     Pcg32 generator_;
 };
 
-// What a recipe may hold at most. The engine's buffer is sized by the first
-// two; the loader refuses a book that passes any of them.
+// What a recipe may hold at most, so that no name passes (MaxSlots + 1)
+// texts of MaxTextBytes; the loader refuses a book that passes any of them.
 inline constexpr std::size_t MaxSlots = 8;
 inline constexpr std::size_t MaxTextBytes = 64;
 inline constexpr std::size_t MaxTableEntries = 65536;
@@ -107,9 +108,55 @@ struct NameRecipe {
     NicknameRule nicknameRule;
     NicknameTable nicknames;  // the male table of a gendered rule
     NicknameTable femaleNicknames;  // empty unless the rule is gendered
+    // The bytes of its longest name: the longest text of each slot and of
+    // the nicknames, which is all the room a name of it needs.
+    std::size_t longestName;
 };
 
-// The recipe of a built-in race, or nullptr for RaceCode::None.
+// The bytes of the longest name the recipe's tables can make.
+constexpr std::size_t LongestName(
+    std::span<const SyllableTable> slots, NicknameTable nicknames, NicknameTable femaleNicknames)
+{
+    std::size_t longest = 0;
+    for (const SyllableTable& slot : slots) {
+        std::size_t longestText = 0;
+        for (const SyllableEntry& entry : slot)
+            longestText = std::max<std::size_t>(longestText, entry.text.length);
+        longest += longestText;
+    }
+    std::size_t longestNickname = 0;
+    for (NicknameTable table : {nicknames, femaleNicknames})
+        for (const NicknameText& text : table)
+            longestNickname = std::max<std::size_t>(longestNickname, text.length);
+    return longest + longestNickname;
+}
+
+// What a Race stands for: its names and its recipe.
+struct Race::Definition {
+    std::string_view id;
+    std::string_view caption;  // UTF-8
+    NameRecipe recipe;
+};
+using RaceDefinition = Race::Definition;
+
+// The engine's way into a Race, which the public header keeps opaque.
+struct RaceAccess {
+    // A race whose definition lives as long as `owner`, or, without one, for
+    // the whole program, as the built-in ones do.
+    static Race Of(const RaceDefinition& definition, std::shared_ptr<const void> owner = nullptr)
+    {
+        return Race(std::shared_ptr<const RaceDefinition>(std::move(owner), &definition));
+    }
+    static const RaceDefinition& Definition(const Race& race) { return *race.definition_; }
+};
+
+inline const NameRecipe& RecipeOf(const Race& race)
+{
+    return RaceAccess::Definition(race).recipe;
+}
+
+// The recipe of a built-in race, or nullptr for RaceCode::None and any value
+// outside the enumeration.
 const NameRecipe* Recipe(RaceCode race);
 
 // std::nullopt is the no-race outcome, returned for RaceCode::None without a
@@ -117,14 +164,14 @@ const NameRecipe* Recipe(RaceCode race);
 std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSource& random);
 // The same into `name`, reusing its storage; false for RaceCode::None.
 bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::string& name);
-// A name of any recipe, a built-in one or a book's, into `name`.
-void Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name);
+// A name of any recipe, a built-in one or a book's, into `name`; its gender.
+Gender Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name);
 
-// Lower case for the letters a race's id or caption can hold: Latin A to Z
-// and the Cyrillic capitals U+0400 to U+042F. Every other byte stays. Races
-// are found, and told apart, by their names in this case.
-std::string LowerCase(std::string_view text);
-// The race an id or a caption names, in any letter case, or nullptr.
-const Race* FindRace(std::span<const Race> races, std::string_view idOrCaption);
+// Whether any entry of the recipe's slots carries the female mark.
+bool HasFemaleEntries(const NameRecipe& recipe) noexcept;
+
+// The race an id or a caption names, in any letter case (as FoldCase folds
+// it), or nullptr.
+const RaceDefinition* FindRace(std::span<const RaceDefinition> races, std::string_view idOrCaption);
 
 }  // namespace skaldrun
