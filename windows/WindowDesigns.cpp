@@ -1,25 +1,39 @@
 #include "WindowDesigns.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string>
 
 #include "BuildSettings.h"
-#include "BuiltInRaces.h"
 
 namespace Design {
 
 namespace {
 
+// The captions of the engine's races by their codes, which skaldrun-names
+// takes too. The engine's list is constant data, there before any table here
+// is made.
+const char* raceCaption(skaldrun::RaceCode race)
+{
+    static const std::array<std::string, 5> captions = [] {
+        std::array<std::string, 5> byCode;
+        for (const skaldrun::RaceName& known : skaldrun::RaceNames())
+            byCode.at(static_cast<std::size_t>(known.race)) = known.caption;
+        return byCode;
+    }();
+    return captions.at(static_cast<std::size_t>(race)).c_str();
+}
+
 // A race button of the main window, captioned with its race's caption in the
 // engine's book, so that the window shows what skaldrun-names takes.
-constexpr Control raceButton(const char* name, Rect rect, int tabOrder, skaldrun::RaceCode race)
+Control raceButton(const char* name, Rect rect, int tabOrder, skaldrun::RaceCode race)
 {
-    return {
-        name, Kind::RadioButton, rect, skaldrun::RaceCaption(race), &Arial13, tabOrder, "GroupBox1", race};
+    return {name, Kind::RadioButton, rect, raceCaption(race), &Arial13, tabOrder, "GroupBox1", race};
 }
 
 // The main window. The radio buttons count inside GroupBox1.
-constexpr Control Form1Controls[] = {
+const Control Form1Controls[] = {
     // name, kind, position and size, caption, font, tab order, parent, race
     {"Avtor", Kind::Button, {0, 2, 65, 22}, "Авторы", &Arial13, 5},
     {"About", Kind::Button, {65, 2, 89, 22}, "О программе", &Arial13, 4},

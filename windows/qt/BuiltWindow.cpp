@@ -128,7 +128,9 @@ QPoint placeOf(const Rect& outer)
     return {placed.left, placed.top};
 }
 
-void setUpWindow(QWidget* window, const Window& design)
+}  // namespace
+
+void SetUpWindow(QWidget* window, const Window& design)
 {
     window->setWindowTitle(text(design.caption));
     window->move(placeOf(design.outer));
@@ -145,8 +147,6 @@ void setUpWindow(QWidget* window, const Window& design)
     window->setAutoFillBackground(true);
     window->setFont(toQFont(design.font));
 }
-
-}  // namespace
 
 QString text(const char* utf8)
 {
@@ -182,7 +182,6 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
     : design_(design)
     , widgets_(design.controls.size(), nullptr)
 {
-    setUpWindow(window, design);
     // Containers come before their children in the tab sequence.
     QWidget* previous = nullptr;
     for (int index : TabSequence(design)) {

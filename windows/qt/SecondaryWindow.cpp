@@ -7,12 +7,13 @@
 
 // No Qt parent: disabling the main window would disable its child windows too,
 // and the dialog must stay usable while the main window is disabled. A
-// dialog to the window system, so that it is kept above the main window and
-// has no taskbar entry of its own, yet with the ordinary frame's buttons.
-SecondaryWindow::SecondaryWindow(QWidget& owner)
-    : QWidget(nullptr,
+// dialog to the window system, so that it is kept above the main window, yet
+// with the ordinary frame's buttons.
+SecondaryWindow::SecondaryWindow(const Design::Window& design, TForm& owner)
+    : TForm(design,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
             | Qt::WindowCloseButtonHint)
+    , behaviour(*this, owner)
     , owner_(owner)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -20,7 +21,7 @@ SecondaryWindow::SecondaryWindow(QWidget& owner)
 
 void SecondaryWindow::FormClose()
 {
-    owner_.setEnabled(true);
+    behaviour.FormClose();
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "Application.h"
+#include "MessageBox.h"
 #include "Text.h"
 
 // Hands a message to a member function through the cracker of <windowsx.h>.
@@ -109,6 +110,29 @@ void TForm::SetVisible(bool visible)
 void TForm::SetEnabled(bool enabled)
 {
     EnableWindow(Handle(), enabled);
+}
+
+void TForm::Activate()
+{
+    HWND window = Handle();
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+}
+
+bool TForm::Checked(std::string_view control)
+{
+    return SendMessageW(Control(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TForm::SetText(std::string_view control, const std::string& text)
+{
+    SetWindowTextW(Control(control), Utf16(text).c_str());
+}
+
+void TForm::ShowMessage(std::string_view text)
+{
+    ::ShowMessage(Utf16(text).c_str());
 }
 
 void TForm::Close()

@@ -1,4 +1,5 @@
-// The steps of start-up and shut-down on Qt. The QApplication itself is
+// The steps of start-up and shut-down on Qt: the application's name, icon
+// and Russian texts, and the message loop. The QApplication itself is
 // main()'s, or the test harness's.
 #include <QApplication>
 #include <QIcon>
@@ -10,9 +11,6 @@
 
 #include "Accessibility.h"
 #include "Program.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "skaldrun.xpm"
 
 namespace {
@@ -21,7 +19,7 @@ std::unique_ptr<QTranslator> qtTexts;
 
 }  // namespace
 
-void InitialiseApplication(const char* title)
+bool InitialiseApplication(const char* title)
 {
     // The application name rather than Qt's display name, which Qt would
     // append to every window's caption.
@@ -35,33 +33,12 @@ void InitialiseApplication(const char* title)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts.get());
     InstallWindowAccessibility();
-}
-
-void CreateWindows()
-{
-    form1 = new Tform1;
-    aboutdialog = new Taboutdialog(*form1);
-    Autors = new TAutors(*form1);
-}
-
-void ShowMainWindow()
-{
-    form1->show();
+    return true;
 }
 
 int RunMessageLoop()
 {
     return QApplication::exec();
-}
-
-void DestroyWindows()
-{
-    delete Autors;
-    Autors = nullptr;
-    delete aboutdialog;
-    aboutdialog = nullptr;
-    delete form1;
-    form1 = nullptr;
 }
 
 void ShutDownApplication()

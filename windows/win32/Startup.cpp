@@ -6,15 +6,13 @@
 #include "Application.h"
 #include "Dpi.h"
 #include "Fonts.h"
+#include "Form.h"
 #include "Program.h"
 #include "Text.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 
 // COM for the accessibility annotations, the common controls, per-monitor
 // density, the window classes, and the application's title.
-void InitialiseApplication(const char* title)
+bool InitialiseApplication(const char* title)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
@@ -25,33 +23,12 @@ void InitialiseApplication(const char* title)
     for (const Design::Window* design : Design::AllWindows)
         TForm::RegisterClass(*design, icon);
     Application.SetTitle(Utf16(title));
-}
-
-void CreateWindows()
-{
-    form1 = new Tform1;
-    aboutdialog = new Taboutdialog(*form1);
-    Autors = new TAutors(*form1);
-}
-
-void ShowMainWindow()
-{
-    form1->SetVisible(true);
+    return true;
 }
 
 int RunMessageLoop()
 {
     return Application.Run();
-}
-
-void DestroyWindows()
-{
-    delete Autors;
-    Autors = nullptr;
-    delete aboutdialog;
-    aboutdialog = nullptr;
-    delete form1;
-    form1 = nullptr;
 }
 
 void ShutDownApplication()
