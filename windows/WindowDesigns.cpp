@@ -67,14 +67,14 @@ constexpr Control AboutdialogControls[] = {
         3},
     {"StaticText4", Kind::StaticText, {8, 88, 37, 23}, "расс.", &TimesNewRoman16, 4},
     {"Label2", Kind::Label, {16, 128, 67, 21}, "Версия: ", &TimesNewRoman19},
-    {"Label3", Kind::Label, {96, 128, 25, 22}, "1.0", &TimesNewRoman19Bold},
+    {"Label3", Kind::Label, {96, 128, 25, 22}, SKALDRUN_VERSION, &TimesNewRoman19Bold},
     {"Label4", Kind::Label, {16, 160, 105, 21}, "Дата выхода:", &TimesNewRoman19},
-    {"Label5", Kind::Label, {136, 160, 70, 22}, "14.10.07", &TimesNewRoman19Bold},
+    {"Label5", Kind::Label, {136, 160, 70, 22}, SKALDRUN_RELEASE_DATE_SHOWN, &TimesNewRoman19Bold},
     {"Button1", Kind::Button, {96, 184, 75, 25}, "Ок", &Arial13, 1},
 };
 
 constexpr Control AutorsControls[] = {
-    {"Label1", Kind::Label, {48, 8, 218, 31}, "Skaldrun V 1.0", &Roman27},
+    {"Label1", Kind::Label, {48, 8, 218, 31}, "Skaldrun V " SKALDRUN_VERSION, &Roman27},
     {"Label2", Kind::Label, {8, 56, 54, 21}, "Автор:", &TimesNewRoman19},
     {.name = "Label3",
         .kind = Kind::Label,
@@ -112,8 +112,8 @@ void appendChildren(const Window& window, const char* parent, std::vector<int>& 
 
 }  // namespace
 
-const Window Form1Design{
-    "form1", "Tform1", "Skaldrun V 1.0", {322, 212, 394, 324}, Sizing::Fixed, MsSansSerif11, Form1Controls};
+const Window Form1Design{"form1", "Tform1", "Skaldrun V " SKALDRUN_VERSION, {322, 212, 394, 324},
+    Sizing::Fixed, MsSansSerif11, Form1Controls};
 const Window AboutdialogDesign{"aboutdialog", "Taboutdialog", "О программе", {242, 192, 291, 247},
     Sizing::Fixed, MsSansSerif11, AboutdialogControls};
 const Window AutorsDesign{

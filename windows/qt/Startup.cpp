@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Accessibility.h"
+#include "BuildSettings.h"
 #include "Program.h"
 #include "skaldrun.xpm"
 
@@ -24,7 +25,7 @@ bool InitialiseApplication(const char* title)
     // The application name rather than Qt's display name, which Qt would
     // append to every window's caption.
     QApplication::setApplicationName(QString::fromUtf8(title));
-    QApplication::setDesktopFileName(QStringLiteral("org.skaldrun.Skaldrun"));
+    QApplication::setDesktopFileName(QStringLiteral(SKALDRUN_APP_ID));
     QApplication::setWindowIcon(QIcon(QPixmap(skaldrun_icon)));
     // Qt's own texts, such as the name field's context menu, in Russian like
     // the rest of the program, whatever the user's locale.
