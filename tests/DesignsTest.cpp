@@ -93,7 +93,7 @@ TEST(Designs, TheVersionAndTheDateAreTheBuildsOwn)
 }
 
 // A table that names a parent it lacks stops the program where the parent is
-// looked up, rather than reading beside the table.
+// looked up, saying which, rather than reading beside the table.
 TEST(Designs, AMissingParentIsNoPlaceToReadFrom)
 {
     static constexpr Design::Control orphan[] = {
@@ -101,8 +101,8 @@ TEST(Designs, AMissingParentIsNoPlaceToReadFrom)
     };
     static const Design::Window broken{
         "broken", "TBroken", "", {0, 0, 100, 100}, Design::Sizing::Fixed, Design::MsSansSerif11, orphan};
-    EXPECT_DEATH(Design::ClientRect(broken, 0), "");
-    EXPECT_DEATH(Design::ControlNamed(broken, "Missing"), "");
+    EXPECT_DEATH(Design::ClientRect(broken, 0), "broken\\.Missing");
+    EXPECT_DEATH(Design::ControlNamed(broken, "Missing"), "broken\\.Missing");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -131,8 +132,20 @@ const Control& ControlNamed(const Window& window, std::string_view name)
 {
     const int index = IndexOf(window, name);
     if (index < 0)
-        std::abort();
+        StopAtControl(window, name, "нет в окне");
     return window.controls[index];
+}
+
+void StopAtControl(const Window& window, std::string_view control, std::string_view fault)
+{
+    // The page's export of the designs runs with no system to write to.
+#if !defined(__wasi__)
+    const std::string message = std::string("skaldrun: ") + window.name + "." + std::string(control) + ": "
+        + std::string(fault) + "\n";
+    std::fputs(message.c_str(), stderr);
+    std::fflush(stderr);
+#endif
+    std::abort();
 }
 
 std::vector<int> TabSequence(const Window& window)

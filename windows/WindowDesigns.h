@@ -125,6 +125,10 @@ int IndexOf(const Window& window, std::string_view name);
 // The control of that name, which the window must have: a name it lacks
 // ends the program, as a design it cannot be built from.
 const Control& ControlNamed(const Window& window, std::string_view name);
+// Ends the program over a control that the window's code asks for and its
+// design cannot give, saying on standard error which window, which control
+// and what is wrong: such a fault is the program's, and no use of it goes on.
+[[noreturn]] void StopAtControl(const Window& window, std::string_view control, std::string_view fault);
 
 // Every control, in the order the keyboard visits them: the window's own
 // controls by tab order, each container followed at once by its children in

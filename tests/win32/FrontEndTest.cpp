@@ -877,6 +877,40 @@ TEST_F(WindowsOnWin32, RepeatedUseLeavesObjectCountsWhereTheyWere)
 
 // The long soak, which the soak label runs apart from the suite: memory
 // after thousands of presses and dialogs, and the counts with it.
+// A control the code asks for and the design lacks stops the program, saying
+// which.
+TEST_F(WindowsOnWin32, ALookupOfAControlTheDesignLacksSaysWhichAndStops)
+{
+    EXPECT_DEATH(form1->Control("Avtor2"), "form1\\.Avtor2");
+    EXPECT_DEATH(Autors->Control("Button1"), "Autors\\.Button1");
+}
+
+// Start-up stops, saying which, at a window class Windows refuses, and leaves
+// nothing of itself behind: neither its classes nor its end of COM, whose
+// start failed in a thread that had COM already.
+TEST(Startup, StopsAtARefusedWindowClassAndEndsOnlyWhatItStarted)
+{
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK) << "the test's own COM";
+    WNDCLASSEXW taken{};
+    taken.cbSize = sizeof taken;
+    taken.lpfnWndProc = DefWindowProcW;
+    taken.hInstance = GetModuleHandleW(nullptr);
+    taken.lpszClassName = L"Taboutdialog";
+    ASSERT_NE(RegisterClassExW(&taken), 0);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(InitialiseApplication(ApplicationTitle));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Taboutdialog"), std::string::npos) << said;
+    UnregisterClassW(L"Taboutdialog", GetModuleHandleW(nullptr));
+
+    ASSERT_TRUE(InitialiseApplication(ApplicationTitle)) << "the first start left a class behind";
+    ShutDownApplication();
+    EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE) << "the test's COM was ended";
+    CoUninitialize();
+    CoUninitialize();
+}
+
 class WindowsOnWin32Soak : public WindowsOnWin32 { };
 
 TEST_F(WindowsOnWin32Soak, ThousandsOfUsesLeaveMemoryWhereItWas)

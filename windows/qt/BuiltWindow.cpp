@@ -213,8 +213,10 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
 QWidget* BuiltWindow::widget(std::string_view name) const
 {
     const int index = IndexOf(design_, name);
-    if (index < 0 || widgets_[index] == nullptr)
-        std::abort();
+    if (index < 0)
+        StopAtControl(design_, name, "нет в окне");
+    if (widgets_[index] == nullptr)
+        StopAtControl(design_, name, "ещё не сделан");
     return widgets_[index];
 }
 

@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +45,7 @@ public:
     {
         auto* made = qobject_cast<Widget*>(widget(name));
         if (made == nullptr)
-            std::abort();
+            StopAtControl(design_, name, "сделан другим классом");
         return made;
     }
 

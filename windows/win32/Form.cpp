@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <cstdio>
 #include <windowsx.h>
 
 #include "Application.h"
@@ -50,7 +51,7 @@ TForm::~TForm()
     Application.Forget(window_);
 }
 
-void TForm::RegisterClass(const Design::Window& design, HICON icon)
+bool TForm::RegisterWindowClass(const Design::Window& design, HICON icon)
 {
     const std::wstring className = Utf16(design.className);
     WNDCLASSEXW windowClass{};
@@ -61,7 +62,16 @@ void TForm::RegisterClass(const Design::Window& design, HICON icon)
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className.c_str();
-    RegisterClassExW(&windowClass);
+    if (RegisterClassExW(&windowClass) != 0)
+        return true;
+    std::fprintf(
+        stderr, "skaldrun: класс окна %s не зарегистрирован: ошибка %lu\n", design.className, GetLastError());
+    return false;
+}
+
+void TForm::UnregisterWindowClass(const Design::Window& design)
+{
+    UnregisterClassW(Utf16(design.className).c_str(), GetModuleHandleW(nullptr));
 }
 
 LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

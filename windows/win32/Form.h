@@ -43,8 +43,10 @@ public:
 
     // The window procedure of every form.
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Registers the window class the design names.
-    static void RegisterClass(const Design::Window& design, HICON icon);
+    // Registers the window class the design names; false, having said on
+    // standard error which class and why, when Windows refuses it.
+    static bool RegisterWindowClass(const Design::Window& design, HICON icon);
+    static void UnregisterWindowClass(const Design::Window& design);
 
 protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
