@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Design {
 
@@ -22,15 +24,22 @@ namespace {
 // The design's face where it is installed, else the first of its stand-ins
 // that is. Without one, "MS Sans Serif" becomes the default sans-serif,
 // which is wide enough to cut the captions the layout was measured for.
+// Each look-up lists every family Qt knows, so each font looks once.
 QString installedFamily(const Font& font)
 {
-    const QString named = QString::fromLatin1(font.face);
-    if (QFontDatabase::hasFamily(named))
-        return named;
-    for (const char* face : font.standIns)
-        if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
-            return QString::fromLatin1(face);
-    return named;
+    static std::vector<std::pair<const Font*, QString>> found;
+    for (const auto& [known, family] : found)
+        if (known == &font)
+            return family;
+    QString family = QString::fromLatin1(font.face);
+    if (!QFontDatabase::hasFamily(family))
+        for (const char* face : font.standIns)
+            if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+                family = QString::fromLatin1(face);
+                break;
+            }
+    found.emplace_back(&font, family);
+    return family;
 }
 
 // The arrow keys in a group of radio buttons work as in a Windows dialog:
