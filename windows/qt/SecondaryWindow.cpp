@@ -19,11 +19,6 @@ SecondaryWindow::SecondaryWindow(const Design::Window& design, TForm& owner)
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void SecondaryWindow::FormClose()
-{
-    behaviour.FormClose();
-}
-
 void SecondaryWindow::showEvent(QShowEvent* event)
 {
     // Transient for its owner: the window manager keeps it above.

@@ -16,7 +16,7 @@ public:
     Behaviour::DialogBehaviour behaviour;
 
 public Q_SLOTS:
-    void FormClose();
+    void FormClose() { behaviour.FormClose(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -45,41 +45,6 @@ void Tform1::OnControlsMade()
     connect(About, &QPushButton::clicked, this, &Tform1::AboutClick);
 }
 
-void Tform1::humanClick()
-{
-    behaviour.humanClick();
-}
-
-void Tform1::nightelfesClick()
-{
-    behaviour.nightelfesClick();
-}
-
-void Tform1::orcsClick()
-{
-    behaviour.orcsClick();
-}
-
-void Tform1::undeadClick()
-{
-    behaviour.undeadClick();
-}
-
-void Tform1::genClick()
-{
-    behaviour.genClick();
-}
-
-void Tform1::AvtorClick()
-{
-    behaviour.AvtorClick();
-}
-
-void Tform1::AboutClick()
-{
-    behaviour.AboutClick();
-}
-
 void Tform1::changeEvent(QEvent* event)
 {
     // A disabled window that the user brings forward hands over to the dialog

@@ -34,13 +34,13 @@ public:
     Behaviour::Form1Behaviour behaviour;
 
 public Q_SLOTS:
-    void humanClick();
-    void nightelfesClick();
-    void orcsClick();
-    void undeadClick();
-    void genClick();
-    void AvtorClick();
-    void AboutClick();
+    void humanClick() { behaviour.humanClick(); }
+    void nightelfesClick() { behaviour.nightelfesClick(); }
+    void orcsClick() { behaviour.orcsClick(); }
+    void undeadClick() { behaviour.undeadClick(); }
+    void genClick() { behaviour.genClick(); }
+    void AvtorClick() { behaviour.AvtorClick(); }
+    void AboutClick() { behaviour.AboutClick(); }
 
 protected:
     void OnControlsMade() override;

@@ -22,8 +22,3 @@ void Taboutdialog::OnControlsMade()
     Button1 = Control<QPushButton>("Button1");
     connect(Button1, &QPushButton::clicked, this, &Taboutdialog::Button1Click);
 }
-
-void Taboutdialog::Button1Click()
-{
-    behaviour.Close();
-}

@@ -24,7 +24,7 @@ public:
     QPushButton* Button1 = nullptr;
 
 public Q_SLOTS:
-    void Button1Click();
+    void Button1Click() { behaviour.Close(); }
 
 protected:
     void OnControlsMade() override;

@@ -18,8 +18,3 @@ void TAutors::OnControlsMade()
     BitBtn1 = Control<QPushButton>("BitBtn1");
     connect(BitBtn1, &QPushButton::clicked, this, &TAutors::BitBtn1Click);
 }
-
-void TAutors::BitBtn1Click()
-{
-    behaviour.Close();
-}

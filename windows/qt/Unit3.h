@@ -20,7 +20,7 @@ public:
     QPushButton* BitBtn1 = nullptr;
 
 public Q_SLOTS:
-    void BitBtn1Click();
+    void BitBtn1Click() { behaviour.Close(); }
 
 protected:
     void OnControlsMade() override;

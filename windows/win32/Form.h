@@ -34,12 +34,12 @@ public:
 
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
+    // As the close box does: the window decides in OnClose what closing means.
+    void Close();
     void Activate() override;
     bool Checked(std::string_view control) override;
     void SetText(std::string_view control, const std::string& text) override;
     void ShowMessage(std::string_view text) override;
-    // As the close box does: the window decides in OnClose what closing means.
-    void Close();
 
     // The window procedure of every form.
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
