@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a window manager (openbox), as a desktop runs it:
 # each dialog is a dialog to the window manager, transient for the main
-# window, so it is kept above it and taskbars show the program once; and the
-# warning box, minimised, comes back.
+# window, so it is kept above it and taskbars show the program once, with its
+# icon at every size they draw; and the warning box, minimised, comes back.
 # Usage: WindowManager.sh SKALDRUN
 set -euo pipefail
 program=$1
@@ -18,6 +18,11 @@ main_hex=$(printf '0x%x' "$main")
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 closed() { ! viewable "$1"; }
+icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x\n' | sort -n | tr '\n' ' ')
+for size in 16x16 22x22 24x24 32x32 48x48; do
+    [[ " $icons" == *" $size "* ]] || fail "the main window's icon comes at $icons but not at $size"
+done
+echo "the main window's icon comes at $icons"
 
 check_dialog() {  # check_dialog TITLE X Y OK_X OK_Y: the opener's and Ок's places in their windows
     click_in "$main" "$2" "$3"
@@ -64,4 +69,4 @@ wait_until_active "$box"
 xdotool key Return
 wait_until closed "$box" || fail "Return did not reach the warning that came back"
 echo "the minimised warning comes back by itself, and takes the keys"
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"
