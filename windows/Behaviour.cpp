@@ -30,11 +30,12 @@ void DialogBehaviour::FormClose()
     if (!shown_)
         return;
     shown_ = false;
-    // Enabled before the dialog goes, so that the toolkit has a window to
-    // hand the activation back to.
+    // Activated while the dialog still has the keyboard: a window manager
+    // hands it over to another window of the same program, where once the
+    // dialog is gone it might give it to whichever program had it before.
     owner_.SetEnabled(true);
-    dialog_.SetVisible(false);
     owner_.Activate();
+    dialog_.SetVisible(false);
 }
 
 Form1Behaviour::Form1Behaviour(FormView& form1, skaldrun::SeededGenerator names)

@@ -41,9 +41,8 @@ public:
     void Show();
     // Button1Click and BitBtn1Click: as closing the window any other way.
     void Close();
-    // Where every way of closing ends: the owner enabled, the dialog hidden,
-    // and then the owner activated, since a window manager may hand the
-    // keyboard to whatever program had it before the dialog.
+    // Where every way of closing ends: the owner enabled and active again,
+    // with the keyboard, and the dialog hidden.
     void FormClose();
 
     bool IsShown() const { return shown_; }

@@ -97,6 +97,10 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MEMBER(WM_CTLCOLORBTN, OnControlColour);
         HANDLE_MEMBER(WM_CLOSE, OnClose);
         HANDLE_MEMBER(WM_SYSCOMMAND, OnSysCommand);
+    case WM_ACTIVATEAPP:
+        if (wParam == FALSE)
+            Application.NoteDeactivated();
+        break;
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case HandOnActivationMessage: Application.ActivateProgram(); return 0;
     }
@@ -124,10 +128,7 @@ void TForm::SetEnabled(bool enabled)
 
 void TForm::Activate()
 {
-    HWND window = Handle();
-    if (IsIconic(window))
-        ShowWindow(window, SW_RESTORE);
-    SetForegroundWindow(window);
+    Application.BringForward(Handle());
 }
 
 bool TForm::Checked(std::string_view control)
