@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under a window manager (openbox), as a desktop runs it,
 # beside a second program: each dialog is a dialog to the window manager,
-# transient for the main window, so it is kept above it and taskbars show the
+# transient for the main window, so it is kept above it; taskbars show the
 # program once, with its icon at every size they draw; the warning box,
 # minimised, comes back; and however the user goes to the other program and
 # back, closing a dialog or the warning gives the main window the keyboard.
@@ -20,6 +20,9 @@ main_hex=$(printf '0x%x' "$main")
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 closed() { ! viewable "$1"; }
+skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+
+skips_taskbar "$main" && fail "the main window has no taskbar entry"
 icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x\n' | sort -n | tr '\n' ' ')
 for size in 16x16 22x22 24x24 32x32 48x48; do
     [[ " $icons" == *" $size "* ]] || fail "the main window's icon comes at $icons but not at $size"
@@ -41,6 +44,7 @@ keyboard_comes_back() {
     local window keys
     window=$(wait_for_window "^$3\$")
     wait_until_active "$window"
+    skips_taskbar "$window" || fail "$3 has a taskbar entry of its own: $(xprop -id "$window" _NET_WM_STATE)"
     click_in "$other" 150 100
     wait_until_active "$other"
     click_in "$window" 4 4
