@@ -4,9 +4,10 @@
 # session wine-session.sh started, driven by X input. The main window has the
 # keyboard from the start; the program has one taskbar entry, its main
 # window; it minimises and comes back from that entry whole; openbox can
-# neither maximise nor resize the fixed main window into a black frame; and
-# however the user goes to a second program and back, closing a dialog or the
-# warning gives the main window the keyboard.
+# neither maximise nor resize the fixed main window into a black frame; the
+# warning box shows the program's icon; and however the user goes to a second
+# program and back, closing a dialog or the warning gives the main window the
+# keyboard.
 set -uo pipefail
 state_file=$1
 program=$2
@@ -135,6 +136,7 @@ box=$(xdotool search --onlyvisible --name '^Skaldrun$' | head -n 1)
 room=$(wait_until title_room "$box")
 needed=$(title_width Skaldrun)
 check "the warning's title bar has room for 'Skaldrun': $room pixels for $needed" test "${room:-0}" -ge "$needed"
+check "the warning shows the program's icon" test "$(xprop -id "$box" _NET_WM_ICON)" == "$(xprop -id "$main" _NET_WM_ICON)"
 xdotool key Return
 wait_until not box_shown
 
