@@ -1,8 +1,9 @@
-// The application: its start and end, its title, its windows with the first
-// one made as the main window, and the message loop. The main window owns the program's one taskbar button,
-// so that Windows shows it in the button's thumbnail and a window manager under Wine gives the button to a
-// window it can show; the program minimises as a whole into that button and comes back from it with the
-// window that was active.
+// The application: its title, its windows with the first one made as the
+// main window, and the message loop. The main window owns the program's one
+// taskbar button, so that Windows shows it in the button's thumbnail and a
+// window manager under Wine gives the button to a window it can show; the
+// program minimises as a whole into that button and comes back from it with
+// the window that was active.
 #pragma once
 
 #include <windows.h>
