@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine.h"
 #include "NameShapes.h"
-#include "ProgramRandom.h"
 #include "RefusedRecipes.h"
 #include "ScriptedRandom.h"
 
