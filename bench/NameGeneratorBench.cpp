@@ -331,21 +331,19 @@ int main(int argc, char** argv)
                 "picked text, and of the draws plus one fixed-size copy of each entry drawn into a\n"
                 "reused buffer; the buffer form over each, the book's race's over the last; the buffer\n"
                 "form's allocations per name; the standard library's Mersenne Twister\n");
-    std::printf("%-20s %6s %6s %8s %8s %6s %6s %6s %6s %7s %7s %8s %6s %7s\n", "case", "new",
-        "buffer", "file new", "file buf", "floor", "picked", "copies", "/floor", "/picked", "/copies",
-        "file/cop", "allocs", "mt19937");
+    std::printf("%-20s %6s %6s %8s %8s %6s %6s %6s %6s %7s %7s %8s %6s %7s\n", "case", "new", "buffer",
+        "file new", "file buf", "floor", "picked", "copies", "/floor", "/picked", "/copies", "file/cop",
+        "allocs", "mt19937");
     for (const Case& c : cases) {
         auto time = [&](const char* column) {
             const auto found = reporter.times.find(std::string(column) + "/" + c.label);
             return found == reporter.times.end() ? 0.0 : found->second;
         };
-        std::printf(
-            "%-20s %6.1f %6.1f %8.1f %8.1f %6.1f %6.1f %6.1f %6.2f %7.2f %7.2f %8.2f %6.2f %7.1f\n",
-            c.label, time("new"), time("buffer"), time("file-new"), time("file-buffer"),
-            time("floor"), time("picked"), time("copies"), time("buffer") / time("floor"),
-            time("buffer") / time("picked"), time("buffer") / time("copies"),
-            time("file-buffer") / time("copies"), reporter.allocsPerName[std::string("buffer/") + c.label],
-            time("mt19937"));
+        std::printf("%-20s %6.1f %6.1f %8.1f %8.1f %6.1f %6.1f %6.1f %6.2f %7.2f %7.2f %8.2f %6.2f %7.1f\n",
+            c.label, time("new"), time("buffer"), time("file-new"), time("file-buffer"), time("floor"),
+            time("picked"), time("copies"), time("buffer") / time("floor"), time("buffer") / time("picked"),
+            time("buffer") / time("copies"), time("file-buffer") / time("copies"),
+            reporter.allocsPerName[std::string("buffer/") + c.label], time("mt19937"));
     }
     return 0;
 }
