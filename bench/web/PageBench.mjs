@@ -52,11 +52,12 @@ document.querySelector('[data-control="gen"]').addEventListener("click", () => {
 });
 `;
 
-// The built page's own markup, with one small script instead of its own,
-// and its styles with no fonts but the installed ones, or no styles at all.
+// The built page's own markup, its buttons working from the start, with one
+// small script instead of its own, and its styles with no fonts but the
+// installed ones, or no styles at all.
 function makeFloor(site, { styled }) {
     const folder = mkdtempSync(join(tmpdir(), "skaldrun-floor-"));
-    let html = readFileSync(join(site, "index.html"), "utf8")
+    let html = readFileSync(join(site, "index.html"), "utf8").replaceAll(" disabled>", ">")
         .replace(/<script[^>]*><\/script>\n?/g, "").replace(/<link rel="(manifest|preload)"[^>]*>\n?/g, "")
         .replace("</head>", '<script defer src="floor.js"></script>\n</head>');
     if (styled)
@@ -90,13 +91,16 @@ async function visit(browser, origin, waitUntil, { responses = [], line } = {}) 
 // that Generate never meets the warning, then Generate until a name is in
 // the field, however it gets there. Resolves to when the driver saw it.
 async function firstName(page, { race, gen }) {
-    do
-        await page.mouse.click(race.x, race.y);
-    while (!(await page.evaluate(() => document.querySelector('[data-control="orcs"] input')?.checked)));
-    const named = () => page.evaluate(() => document.querySelector('[data-control="name"]').value !== "");
-    do
-        await page.mouse.click(gen.x, gen.y);
-    while (!(await named()));
+    const deadline = performance.now() + 30000;
+    const until = async (click, done) => {
+        do {
+            if (performance.now() > deadline)
+                throw new Error(`no name in ${page.url()} after 30 s`);
+            await page.mouse.click(click.x, click.y);
+        } while (!(await page.evaluate(done)));
+    };
+    await until(race, () => document.querySelector('[data-control="orcs"] input')?.checked);
+    await until(gen, () => document.querySelector('[data-control="name"]').value !== "");
     return performance.now();
 }
 
