@@ -280,12 +280,14 @@ test("tapping or focusing the field selects the whole name, which stays editable
     }, { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
 });
 
-test("a race chosen before the page's script has run is the one chosen", async () => {
+test("before the page's script has run, a race can be chosen and the buttons show that they wait", async () => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     await withPage(async ({ page }) => {
         await windowOf(page, "form1").waitFor();
         await clickAt(page, "form1", "nightelfes");
+        for (const button of ["gen", "About", "Avtor"])
+            assert.ok(await windowOf(page, "form1").locator(`[data-control="${button}"]`).isDisabled(), `${button} is disabled`);
         release();
         // Generate does nothing until the script is there, then names.
         let name = "";
@@ -305,6 +307,37 @@ test("a race chosen before the page's script has run is the one chosen", async (
     });
 });
 
+// The engine held back as it compiles, until the page calls releaseEngine().
+function holdEngine() {
+    const held = new Promise((resolve) => { window.releaseEngine = resolve; });
+    for (const name of ["compile", "compileStreaming"]) {
+        const compile = WebAssembly[name];
+        WebAssembly[name] = (...args) => held.then(() => compile.apply(WebAssembly, args));
+    }
+}
+
+test("presses made before the engine is there are answered once it comes, and the dialogs open without it", async () => {
+    // What is clicked before the engine comes, and what comes then.
+    const cases = [
+        [[], (page) => warning(page).waitFor().then(() => true)],
+        [["orcs", "nicc"], (page) => page.waitForFunction(() => document.querySelector('[data-control="name"]').value !== "")
+            .then(() => field(page)).then((name) => isNameOf("horde", true, name))],
+    ];
+    for (const [clicks, outcome] of cases)
+        await withPage(async ({ page }) => {
+            await page.waitForFunction(() => document.querySelector('[data-control="gen"]')?.disabled === false);
+            await clickAt(page, "form1", "About");
+            assert.ok(await windowOf(page, "aboutdialog").isVisible(), "About opens before the engine is there");
+            await clickAt(page, "aboutdialog", "Button1");
+            for (const control of clicks)
+                await clickAt(page, "form1", control);
+            await clickAt(page, "form1", "gen");
+            assert.deepEqual([await field(page), await warning(page).isVisible()], ["", false], "nothing yet");
+            await page.evaluate(() => window.releaseEngine());
+            assert.ok(await outcome(page), `after ${clicks.join(", ") || "no race"}`);
+        }, { waitForWindow: false, prepare: (context) => context.addInitScript(holdEngine) });
+});
+
 test("with scripts off, or an engine that does not load, the page says so in Russian in place of the window", async () => {
     const message = (page) => page.locator(".page-message").filter({ visible: true });
     await withPage(async ({ page }) => {
@@ -315,16 +348,21 @@ test("with scripts off, or an engine that does not load, the page says so in Rus
         await message(page).waitFor();
         assert.match(await message(page).innerText(), /не загрузился/);
         assert.equal(await windowOf(page, "form1").isVisible(), false);
-    }, { waitForWindow: false, quiet: false, prepare: (context) => context.route("**/skaldrun.wasm", (route) => route.fulfill({ status: 404 })) });
+    }, {
+        waitForWindow: false,
+        quiet: false,
+        // A browser that refuses to compile WebAssembly.
+        prepare: (context) => context.addInitScript(() => {
+            WebAssembly.compile = WebAssembly.compileStreaming = () => Promise.reject(new WebAssembly.CompileError("refused"));
+        }),
+    });
 });
 
-test("the page loads the engine of the built-in races alone: nothing of the recipe loader comes with it", async () => {
+test("the page brings the engine of the built-in races in its script, and nothing of the recipe loader", async () => {
     await withPage(async ({ page, seen }) => {
         const name = await generateByClicks(page, "orcs", true);
         assert.ok(isNameOf("horde", true, name), `"${name}"`);
-        const engines = seen.requests.filter((url) => url.endsWith(".wasm"));
-        assert.deepEqual(engines, [`${served.origin}/skaldrun.wasm`]);
-        assert.deepEqual(seen.requests.filter((url) => url.includes("recipe")), []);
+        assert.deepEqual(seen.requests.filter((url) => url.endsWith(".wasm") || url.includes("recipe")), []);
     });
     assert.deepEqual(siteFiles().filter((file) => file.includes("recipe")), [], "the site holds no part of the loader");
     // The package's part for recipe books, which the page's script would import for one, is left out of it.
@@ -335,7 +373,6 @@ test("opened straight from disk, the page works with the engine inside it", asyn
     await withPage(async ({ page, seen }) => {
         const name = await generateByClicks(page, "human", true);
         assert.ok(isNameOf("alliance", true, name), `"${name}"`);
-        assert.ok(seen.requests.some((url) => url.endsWith("/skaldrun-engine.js")), "the engine came as a script");
         assert.ok(seen.requests.every((url) => url.startsWith("file:")), "nothing but files was asked for");
     }, { url: pathToFileURL(join(site, "index.html")).href });
 });
@@ -536,11 +573,10 @@ test("once loaded the page works offline, asks no other origin, runs no inline s
         assert.deepEqual(kept, ["", 0, 0, 0], "no cookie or storage");
         assert.deepEqual(await context.cookies(), []);
         // One cache, the service worker's copy of the site's own files, but
-        // the build's name, which only the network tells, and the engine as
-        // a script, which only a page opened from disk loads.
+        // the build's name, which only the network tells.
         const cached = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
             [name, (await (await caches.open(name)).keys()).map((request) => request.url).sort()])));
-        const files = siteFiles().filter((file) => !["skaldrun-build.txt", "skaldrun-engine.js"].includes(file))
+        const files = siteFiles().filter((file) => file !== "skaldrun-build.txt")
             .map((file) => `${served.origin}/${file}`);
         assert.deepEqual(cached.map(([name]) => name.replace(/[0-9a-f]{16}/, "…")), ["skaldrun-…-page"]);
         assert.deepEqual(cached[0][1], [`${served.origin}/`, ...files].sort());

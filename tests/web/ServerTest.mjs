@@ -56,7 +56,7 @@ test("every answer carries the page's policy and nosniff; bad addresses, unknown
             assert.equal(answer.headers.allow, "GET, HEAD");
     }
     assert.equal((await ask("GET", "/")).headers["content-type"], "text/html; charset=utf-8");
-    assert.equal((await ask("GET", "/skaldrun.wasm")).headers["content-type"], "application/wasm");
+    assert.equal((await ask("GET", "/skaldrun-page.js")).headers["content-type"], "text/javascript; charset=utf-8");
     assert.equal((await ask("GET", "/skaldrun.webmanifest")).headers["content-type"], "application/manifest+json");
     assert.equal((await ask("HEAD", "/skaldrun.css")).body.length, 0);
     // The server is still there after all of them.
@@ -64,12 +64,12 @@ test("every answer carries the page's policy and nosniff; bad addresses, unknown
 });
 
 test("a reload asks only whether a file changed", async () => {
-    const first = await ask("GET", "/skaldrun.wasm");
+    const first = await ask("GET", "/skaldrun-page.js");
     assert.ok(first.headers.etag && first.headers["last-modified"], "validators come with the file");
-    const byTag = await ask("GET", "/skaldrun.wasm", { "If-None-Match": first.headers.etag });
-    const byDate = await ask("GET", "/skaldrun.wasm", { "If-Modified-Since": first.headers["last-modified"] });
+    const byTag = await ask("GET", "/skaldrun-page.js", { "If-None-Match": first.headers.etag });
+    const byDate = await ask("GET", "/skaldrun-page.js", { "If-Modified-Since": first.headers["last-modified"] });
     assert.deepEqual([byTag.status, byTag.body.length, byDate.status], [304, 0, 304]);
-    const otherTag = await ask("GET", "/skaldrun.wasm", { "If-None-Match": '"another"' });
+    const otherTag = await ask("GET", "/skaldrun-page.js", { "If-None-Match": '"another"' });
     assert.deepEqual([otherTag.status, otherTag.body.length], [200, first.body.length]);
 });
 

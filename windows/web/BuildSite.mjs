@@ -2,8 +2,7 @@
 // beside it as a module of their own, for the tests and the page's script),
 // index.html with the windows written into it, the style sheet with their
 // places, the page's script bundled with the engine's package as any program
-// bundles it, the engine's bytes as a classic script for a page opened from
-// disk, the fonts cut to what the windows show and a person may type, the
+// bundles it, with the engine's bytes inside it, the fonts cut to what the windows show and a person may type, the
 // icons, the web app manifest and the service worker. Every file is dated
 // SOURCE_DATE_EPOCH (by default the last commit's date), so the same sources
 // give the same bytes.
@@ -116,21 +115,24 @@ function subsetFonts(designs, nameCharacters) {
 }
 
 // The page's own modules import the designs written for this build, and the
-// engine by its package's name, from the package this build made. The page
-// reads no recipe file, so the package's part for them, which it would
-// import only for one, is an empty module in its script.
+// engine and its bytes by the package's name, from the package this build
+// made. The page reads no recipe file, so the package's part for them, which
+// it would import only for one, is an empty module in its script.
 const siteModules = {
     name: "site-modules",
     setup(bundler) {
         bundler.onResolve({ filter: /^\.\/designs\.js$/ }, () => ({ path: options.designs }));
         bundler.onResolve({ filter: /^skaldrun$/ }, () => ({ path: join(options.package, "skaldrun.js") }));
+        bundler.onResolve({ filter: /^skaldrun\/skaldrun\.wasm$/ }, () => ({ path: join(options.package, "skaldrun.wasm") }));
         bundler.onResolve({ filter: /^\.\/skaldrun-recipes\.js$/ }, () => ({ path: "no-recipes", namespace: "site" }));
         bundler.onLoad({ filter: /^no-recipes$/, namespace: "site" }, () => ({ contents: "export {};\n", loader: "js" }));
     },
 };
 
 // One classic script rather than modules, which a page opened from disk
-// cannot load. The engine's module finds skaldrun.wasm beside the page.
+// cannot load, with the engine in it: the engine costs no request of its own
+// after the script's, and a page opened from disk, where no .wasm loads, has
+// it too.
 async function pageScript() {
     await build({
         entryPoints: [join(source, "main.js")],
@@ -143,16 +145,10 @@ async function pageScript() {
         charset: "utf8",
         legalComments: "none",
         define: { "import.meta.url": "document.baseURI" },
+        loader: { ".wasm": "binary" },
         plugins: [siteModules],
         logLevel: "warning",
     });
-}
-
-// From disk the engine's bytes come as a script, which hands them to the
-// page's script through its own element.
-function engineScript() {
-    const engine = readFileSync(join(options.package, "skaldrun.wasm")).toString("base64");
-    writeFileSync(join(out, "skaldrun-engine.js"), `document.currentScript.engine = "${engine}";\n`);
 }
 
 function icons(designs) {
@@ -204,8 +200,6 @@ writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), 
     .replace("@APPLICATION_TITLE@", escapeHtml(designs.applicationTitle))
     .replace("@WINDOWS@", windowsMarkup(designs)));
 await pageScript();
-copyFileSync(join(options.package, "skaldrun.wasm"), join(out, "skaldrun.wasm"));
-engineScript();
 await writeServiceWorker(out);
 
 const date = epoch();

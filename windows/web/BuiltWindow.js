@@ -85,6 +85,9 @@ export class BuiltWindow {
         this.element = desktop.querySelector(`[data-design="${name}"]`);
         for (const element of this.element.querySelectorAll("[data-control]"))
             this.#controls.set(element.dataset.control, element.matches("label") ? element.querySelector("input") : element);
+        // Its buttons work from now on.
+        for (const button of this.element.querySelectorAll("button[data-control]"))
+            button.disabled = false;
         this.closeBox = this.element.querySelector(".close-box");
         // The keyboard starts at the first control it reaches.
         this.firstControl = this.element.querySelector(".client button, .client input");

@@ -52,7 +52,9 @@ function controlMarkup(window, control, children) {
     const id = `${window.name}-${control.name}`;
     switch (control.kind) {
     case "Button":
-        return element("button", { type: "button", ...common, "aria-label": label }, caption);
+        // Until the page's script gives the window its behaviour, a button
+        // would do nothing, and looks and says so.
+        return element("button", { type: "button", ...common, disabled: true, "aria-label": label }, caption);
     case "GroupBox":
         return element("fieldset", { ...common, "aria-label": label }, (caption === "" ? "" : `<legend>${caption}</legend>`) + children);
     case "RadioButton":

@@ -1,8 +1,9 @@
 // Start-up, in the design's order: the random source seeded (by the engine,
 // from the platform's random numbers), the main window made, then the About
 // and Authors dialogs, hidden, and the main window shown. The windows are
-// drawn already, from index.html; this gives them their behaviour once the
-// engine, which loads beside this script, is there. Nothing is read or kept.
+// drawn already, from index.html; this gives them their behaviour at once,
+// and the engine, which comes in this script, follows: a Generate pressed
+// before it is there is answered when it comes. Nothing is read or kept.
 import { NameGenerator } from "skaldrun";
 
 import { ProgramWindows } from "./ProgramWindows.js";
@@ -17,20 +18,20 @@ function showLoadFailure(error) {
     console.warn(error);
 }
 
-// engine: where the engine comes from, as NameGenerator.create takes it, or
-// a promise of that.
+// engine: where the engine comes from, as NameGenerator.create takes it.
+// Resolves once the windows work, or the page has said that they cannot.
 export async function RunProgram(engine = {}) {
-    let names;
-    try {
-        names = await NameGenerator.create(await engine);
-    } catch (error) {
-        showLoadFailure(error);
-        return;
-    }
+    const names = NameGenerator.create(engine);
     ProgramWindows.form1 = new Tform1(names);
     ProgramWindows.aboutdialog = new Taboutdialog(ProgramWindows.form1);
     ProgramWindows.Autors = new TAutors(ProgramWindows.form1);
     ProgramWindows.form1.show();
+    try {
+        await names;
+    } catch (error) {
+        showLoadFailure(error);
+        return;
+    }
     // Then the fonts that only the hidden dialogs use, so that they draw in
     // them offline too, even where no service worker keeps the site; finding
     // them takes longer than giving the windows their behaviour, so it waits

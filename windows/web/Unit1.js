@@ -14,12 +14,17 @@ function chooseRace(race) {
 }
 
 export class Tform1 extends BuiltWindow {
+    // The generator, once the engine is there, and until then its promise.
     #names;
+    #coming;
     #announcer;
 
+    // names: a promise of the generator.
     constructor(names) {
         super("form1");
-        this.#names = names;
+        this.#coming = names;
+        // A failure is start-up's to show.
+        names.then((generator) => { this.#names = generator; }, () => {});
         this.#announcer = this.element.querySelector(".announcer");
         for (const name of ["Avtor", "About", "GroupBox1", "human", "nightelfes", "orcs", "undead", "nicc", "gen", "name"])
             this[name] = this.control(name);
@@ -54,8 +59,18 @@ export class Tform1 extends BuiltWindow {
         chooseRace(this.undead.value);
     }
 
+    // Before the engine is there, each press is answered when it comes,
+    // with the race and the tick as they were at the press.
     genClick() {
-        const generated = this.#names.generate(SelectedRace, this.nicc.checked);
+        if (this.#names === undefined) {
+            const [race, nickname] = [SelectedRace, this.nicc.checked];
+            this.#coming.then((names) => this.#showName(names, race, nickname), () => {});
+        } else
+            this.#showName(this.#names, SelectedRace, this.nicc.checked);
+    }
+
+    #showName(names, race, nickname) {
+        const generated = names.generate(race, nickname);
         if (generated === null) {
             ShowMessage(NoRaceWarning);
             return;
