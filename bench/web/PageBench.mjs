@@ -53,17 +53,15 @@ document.querySelector('[data-control="gen"]').addEventListener("click", () => {
 `;
 
 // The built page's own markup, its buttons working from the start, with one
-// small script instead of its own, and its styles with no fonts but the
-// installed ones, or no styles at all.
+// small script instead of its own and no policy, and its styles with no
+// fonts but the installed ones, or no styles at all.
 function makeFloor(site, { styled }) {
     const folder = mkdtempSync(join(tmpdir(), "skaldrun-floor-"));
-    let html = readFileSync(join(site, "index.html"), "utf8").replaceAll(" disabled>", ">")
+    const html = readFileSync(join(site, "index.html"), "utf8").replaceAll(" disabled>", ">")
         .replace(/<script[^>]*><\/script>\n?/g, "").replace(/<link rel="(manifest|preload)"[^>]*>\n?/g, "")
+        .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, "")
+        .replace(/<style>.*<\/style>\n?/s, (styles) => (styled ? styles.replace(/@font-face \{[^}]*\}\n*/g, "") : ""))
         .replace("</head>", '<script defer src="floor.js"></script>\n</head>');
-    if (styled)
-        writeFileSync(join(folder, "skaldrun.css"), readFileSync(join(site, "skaldrun.css"), "utf8").replace(/@font-face \{[^}]*\}\n*/g, ""));
-    else
-        html = html.replace(/<link rel="stylesheet"[^>]*>\n?/, "");
     writeFileSync(join(folder, "index.html"), html);
     writeFileSync(join(folder, "floor.js"), floorScript);
     copyFileSync(join(site, "skaldrun.png"), join(folder, "skaldrun.png"));

@@ -44,7 +44,7 @@ function ask(method, path, headers = {}, to = port) {
 
 test("every answer carries the page's policy and nosniff; bad addresses, unknown files and other methods are refused", async () => {
     const cases = [
-        ["GET", "/", 200], ["HEAD", "/skaldrun.css", 200], ["GET", "/fonts/sans-400.woff2", 200],
+        ["GET", "/", 200], ["HEAD", "/skaldrun-page.js", 200], ["GET", "/fonts/sans-400.woff2", 200],
         ["GET", "/100%", 400], ["GET", "/%zz", 400], ["GET", "/%E0%A4%A", 400],
         ["GET", "/nothing-here.js", 404], ["GET", "/../../etc/passwd", 404], ["GET", "/%2e%2e/%2e%2e/etc/passwd", 404],
         ["GET", "/fonts/", 404],
@@ -58,7 +58,7 @@ test("every answer carries the page's policy and nosniff; bad addresses, unknown
         if (status === 405)
             assert.equal(answer.headers.allow, "GET, HEAD");
     }
-    assert.equal((await ask("HEAD", "/skaldrun.css")).body.length, 0);
+    assert.equal((await ask("HEAD", "/skaldrun-page.js")).body.length, 0);
     // The server is still there after all of them.
     assert.equal((await ask("GET", "/index.html")).status, 200);
 });
@@ -66,11 +66,11 @@ test("every answer carries the page's policy and nosniff; bad addresses, unknown
 test("each file comes as what it is, under any spelling of its path", async () => {
     const cases = [
         ["/", "index.html", "text/html; charset=utf-8"],
-        ["/skaldrun.css", "skaldrun.css", "text/css; charset=utf-8"],
-        ["//skaldrun.css", "skaldrun.css", "text/css; charset=utf-8"],
+        ["/skaldrun-build.txt", "skaldrun-build.txt", "text/plain; charset=utf-8"],
+        ["//skaldrun.webmanifest", "skaldrun.webmanifest", "application/manifest+json"],
         ["/fonts//sans-400.woff2", "fonts/sans-400.woff2", "font/woff2"],
         ["/skaldrun-page.js?v=2", "skaldrun-page.js", "text/javascript; charset=utf-8"],
-        ["/skaldrun.webmanifest", "skaldrun.webmanifest", "application/manifest+json"],
+        ["/fonts/LICENSE.txt", "fonts/LICENSE.txt", "text/plain; charset=utf-8"],
         ["/./fonts/../skaldrun.png", "skaldrun.png", "image/png"],
     ];
     for (const [path, file, type] of cases) {

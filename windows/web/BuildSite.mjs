@@ -1,9 +1,10 @@
 // Builds the static site: the designs exported from WindowDesigns (written
 // beside it as a module of their own, for the tests and the page's script),
-// index.html with the windows written into it, the style sheet with their
-// places, the page's script bundled with the engine's package as any program
-// bundles it, with the engine's bytes inside it, the fonts cut to what the windows show and a person may type, the
-// icons, the web app manifest and the service worker. Every file is dated
+// index.html with the windows written into it and the styles that place
+// them, the page's script bundled with the engine's package as any program
+// bundles it, with the engine's bytes inside it, the fonts cut to what the
+// windows show and a person may type, the icons, the web app manifest and
+// the service worker. Every file is dated
 // SOURCE_DATE_EPOCH (by default the last commit's date), so the same sources
 // give the same bytes.
 //
@@ -11,6 +12,7 @@
 //     --icon-source XPM --python /usr/bin/python3 --fonts DIR --gpl FILE
 //     --designs FILE --out DIR
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -194,11 +196,15 @@ mkdirSync(out, { recursive: true });
 writeFileSync(options.designs, designsModule(designs));
 subsetFonts(designs, nameCharacters);
 icons(designs);
-writeFileSync(join(out, "skaldrun.css"),
-    fontFaces(designs) + "\n" + readFileSync(join(source, "skaldrun.css"), "utf8") + "\n" + designStyles(designs));
+// The styles come inside the page, so that a first visit draws the windows
+// without waiting for another request; the policy admits them by their
+// digest, and no other styles.
+const styles = fontFaces(designs) + "\n" + readFileSync(join(source, "skaldrun.css"), "utf8") + "\n" + designStyles(designs);
 writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), "utf8")
+    .replace("@STYLE_DIGEST@", `sha256-${createHash("sha256").update(styles).digest("base64")}`)
+    .replace("@STYLES@", () => styles)
     .replace("@APPLICATION_TITLE@", escapeHtml(designs.applicationTitle))
-    .replace("@WINDOWS@", windowsMarkup(designs)));
+    .replace("@WINDOWS@", () => windowsMarkup(designs)));
 await pageScript();
 await writeServiceWorker(out);
 

@@ -1,8 +1,8 @@
 // One scale for the whole page, chosen from the screen's size: the design's
 // pixels where the main window fits, as much as fits both ways where it does
 // not, and no less than fits the smallest screen the page is made for, past
-// which the page scrolls rather than shrink its text further. The style sheet
-// says the same where CSS can divide lengths; the script, where it cannot.
+// which the page scrolls rather than shrink its text further. The page's
+// styles say the same where CSS can divide lengths; the script, where it cannot.
 
 // Room left around the main window, in design pixels.
 export const Margin = 8;
