@@ -61,13 +61,17 @@ async function exportDesigns() {
 }
 
 // The designs whole, and what the page's script reads of them: the warning,
-// and where each window stands.
+// where each window stands, and the character heights of their fonts.
 function designsModule(designs) {
-    const places = Object.fromEntries(Object.values(designs.windows).map((window) => [window.name, window.outer]));
+    const windows = Object.values(designs.windows);
+    const places = Object.fromEntries(windows.map((window) => [window.name, window.outer]));
+    const heights = new Set(windows.flatMap((window) => [window.font, ...window.controls.map((control) => control.font)])
+        .filter((font) => font !== null).map((font) => font.height));
     return "// Written when the site is built, from the window designs; edit those.\n"
         + `export const Designs = ${JSON.stringify(designs)};\n`
         + `export const NoRaceWarning = ${JSON.stringify(designs.warning)};\n`
-        + `export const WindowPlaces = ${JSON.stringify(places)};\n`;
+        + `export const WindowPlaces = ${JSON.stringify(places)};\n`
+        + `export const TextHeights = ${JSON.stringify([...heights].sort((a, b) => a - b))};\n`;
 }
 
 function stringsOf(value) {

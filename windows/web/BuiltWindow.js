@@ -4,11 +4,12 @@
 // their design names, the dialogs open at their designed places beside the
 // main window, kept inside the screen, and a click beside the controls keeps
 // the focus where it is.
-import { WindowPlaces } from "./designs.js";
-import { Margin, pageScale } from "./PageScale.js";
+import { TextHeights, WindowPlaces } from "./designs.js";
+import { Margin, pageScale, textGrowth } from "./PageScale.js";
 
 const main = WindowPlaces.form1;
 let desktop;
+let growth;
 const shown = new Set();
 
 function scale() {
@@ -18,12 +19,14 @@ function scale() {
 // Where CSS cannot divide lengths, the scale is worked out here.
 function fitScale() {
     const { clientWidth, clientHeight } = document.documentElement;
-    document.documentElement.style.setProperty("--scale", String(pageScale(main, clientWidth, clientHeight)));
+    document.documentElement.style.setProperty("--scale", String(pageScale(main, clientWidth, clientHeight, growth)));
 }
 
 function setUpDesktop() {
     desktop = document.querySelector(".desktop");
-    const cssScales = CSS.supports("zoom", "calc(1px / 1px)");
+    growth = textGrowth(TextHeights);
+    document.documentElement.style.setProperty("--text-growth", String(growth));
+    const cssScales = CSS.supports("zoom", "calc(1px / 1px)") && growth === 1;
     if (!cssScales)
         fitScale();
     addEventListener("resize", () => {
