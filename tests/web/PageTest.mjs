@@ -11,6 +11,7 @@ import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { launchWithoutFaces } from "./Browser.mjs";
+import { readPng } from "./Png.mjs";
 import {
     accessibilityTree, clickAt, Designs, field, focused, form1, generateByClicks, input, isDisabled, isNameOf, placeOf, races,
     ready, served, site, textsUnder, useSiteAndBrowser, warning, windowOf, withPage,
@@ -278,6 +279,31 @@ test("tapping or focusing the field selects the whole name, which stays editable
         assert.ok(isNameOf("undead", false, name), `"${name}"`);
         assert.deepEqual(await selection(page), [0, name.length, name.length, true], "the tap selected it whole");
     }, { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+});
+
+test("the name field shows the keyboard's focus around it, as Tab brings it there", async () => {
+    await withPage(async ({ page }) => {
+        const box = await input(page, "name").boundingBox();
+        const margin = 3;
+        const clip = { x: box.x - margin, y: box.y - margin, width: box.width + 2 * margin, height: box.height + 2 * margin };
+        // The ring just outside the field, where no caret blinks.
+        const ring = async () => {
+            const image = readPng(await page.screenshot({ clip }));
+            const pixels = [];
+            for (let y = 0; y < image.height; ++y)
+                for (let x = 0; x < image.width; ++x)
+                    if (x < margin || y < margin || x >= image.width - margin || y >= image.height - margin)
+                        pixels.push(image.at(x, y));
+            return pixels;
+        };
+        const unfocused = await ring();
+        await page.keyboard.press("Tab");
+        assert.equal(await focused(page), "name");
+        const changed = (await ring()).filter((pixel, i) => pixel !== unfocused[i]).length;
+        assert.ok(changed > 0.5 * unfocused.length, `the focus changed ${changed} of ${unfocused.length} pixels around the field`);
+        await page.keyboard.press("Shift+Tab");
+        assert.deepEqual(await ring(), unfocused, "and the ring goes with the focus");
+    });
 });
 
 test("before the page's script has run, a race can be chosen and the buttons show that they wait", async () => {
