@@ -8,6 +8,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { Margin } from "../../windows/web/PageScale.js";
 import { launchWithProfile } from "./Browser.mjs";
 import { readPng } from "./Png.mjs";
 import { clickAt, Designs, field, focused, form1, ready, served, useSiteAndBrowser, warning, windowOf, withPage } from "./PageTesting.mjs";
@@ -16,9 +17,9 @@ useSiteAndBrowser();
 
 // Width, height and device pixels a CSS pixel: a laptop, a phone held
 // sideways or 200 % zoom, the smallest screen, a 1366 × 768 laptop at 200 %,
-// a phone upright, and other screens both ways.
+// a phone upright, other screens both ways, and a tablet upright.
 const screens = [[800, 600, 1], [740, 300, 1], [280, 280, 1], [683, 384, 2], [360, 640, 3], [280, 400, 1], [400, 280, 1],
-    [300, 740, 1], [1366, 768, 1], [412, 915, 2.6]];
+    [300, 740, 1], [1366, 768, 1], [412, 915, 2.6], [820, 1180, 2]];
 const asOptions = ([width, height, scale]) => ({ viewport: { width, height }, deviceScaleFactor: scale, isMobile: scale > 2, hasTouch: scale > 2 });
 const named = ([width, height, scale]) => `${width}×${height} at ${scale}×`;
 
@@ -104,12 +105,12 @@ test("the main window fits every screen from 280 × 280 up and no control is out
                 const box = await boxOf(windowOf(page, dialog));
                 assert.ok(inside(box, viewport), `${named(screen)}: ${dialog} is whole`);
                 assert.deepEqual(await scrolled(page), [], `${named(screen)}: nothing scrolls in ${dialog}`);
-                // Upright, the screen's height takes the dialog beneath the
-                // main window rather than over it.
-                if (viewport.height >= 1.6 * viewport.width) {
-                    const mainBox = await boxOf(main);
+                // Upright, the dialog opens beneath the main window rather
+                // than over it, where there is room for it there.
+                const mainBox = await boxOf(main);
+                const gap = Margin * mainBox.width / form1.outer.width;
+                if (viewport.height > viewport.width && mainBox.bottom + gap + box.height <= viewport.height)
                     assert.ok(box.top >= mainBox.bottom, `${named(screen)}: ${dialog} opens beneath the main window`);
-                }
                 await clickAt(page, dialog, ok);
             }
         }, asOptions(screen));

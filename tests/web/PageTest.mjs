@@ -129,7 +129,7 @@ test("About and Authors disable the main window until closed by their button or 
     });
 });
 
-test("Authors can be resized, never below its design, and keeps its size when shown again; About and the main window cannot", async () => {
+test("Authors can be resized, never below its design nor past the screen, and keeps its size when shown again; About and the main window cannot", async () => {
     const drag = async (page, name, by) => {
         const box = await windowOf(page, name).boundingBox();
         await page.mouse.move(box.x + box.width - 2, box.y + box.height - 2);
@@ -154,9 +154,17 @@ test("Authors can be resized, never below its design, and keeps its size when sh
             await clickAt(page, dialog, ok);
             await clickAt(page, "form1", opener);
             assert.deepEqual(await windowOf(page, dialog).boundingBox(), size, `${dialog} comes back as it was`);
+            // Grown as far as the mouse goes, it stops at the screen's edges.
+            if (resizable) {
+                await drag(page, dialog, [3000, 3000]);
+                const grownBox = await windowOf(page, dialog).boundingBox();
+                assert.ok(grownBox.x + grownBox.width <= 800 && grownBox.y + grownBox.height <= 600,
+                    `${dialog} stays on the screen: ${JSON.stringify(grownBox)}`);
+            }
             // Shrunk as far as the mouse goes, it stops at its designed size,
             // and comes back so.
-            await drag(page, dialog, [-outer.width, -outer.height]);
+            const [width, height] = await sizeOf(page, dialog);
+            await drag(page, dialog, [-width, -height]);
             assert.deepEqual(await sizeOf(page, dialog), [outer.width, outer.height], `${dialog} is no smaller than designed`);
             await clickAt(page, dialog, ok);
             await clickAt(page, "form1", opener);
