@@ -372,7 +372,7 @@ test("presses made before the engine is there are answered once it comes, and th
         }, { waitForWindow: false, prepare: (context) => context.addInitScript(holdEngine) });
 });
 
-test("with scripts off, or an engine that does not load, the page says so in Russian in place of the window", async () => {
+test("with scripts off, or an engine that does not load, the page says so in Russian in place of the window, the latter as an alert", async () => {
     const message = (page) => page.locator(".page-message").filter({ visible: true });
     await withPage(async ({ page }) => {
         assert.match(await message(page).innerText(), /JavaScript/);
@@ -382,6 +382,10 @@ test("with scripts off, or an engine that does not load, the page says so in Rus
         await message(page).waitFor();
         assert.match(await message(page).innerText(), /не загрузился/);
         assert.equal(await windowOf(page, "form1").isVisible(), false);
+        // A screen reader says it at once.
+        const nodes = await accessibilityTree(page);
+        const alert = nodes.find((node) => node.role === "alert");
+        assert.deepEqual(alert && textsUnder(nodes, alert), [await message(page).innerText()], "the failure is an alert");
     }, {
         waitForWindow: false,
         quiet: false,
