@@ -26,9 +26,9 @@ BUILD_DIR := $(if $(filter ON,$(SANITIZE)),build-sanitize,build)
 WINDOWS_BUILD_DIR := build-windows
 WEB_BUILD_DIR := build-web
 
-# Build: compiler, CMake, Qt 6 Widgets and its Russian texts, GoogleTest,
-# Google Benchmark, toml++ for recipe files, and libFuzzer for clang to fuzz
-# their loader.
+# Build: compiler, CMake, Qt 6 Widgets and its Russian texts, XCB's headers
+# for the windows' taskbar hints, GoogleTest, Google Benchmark, toml++ for
+# recipe files, and libFuzzer for clang to fuzz their loader.
 # Checks: clang-format for the layout of the sources.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
@@ -46,7 +46,7 @@ WEB_BUILD_DIR := build-web
 # (with npm, which Debian packages apart from it) for the build and the
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
-PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
+PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libxcb1-dev libgtest-dev libbenchmark-dev fonts-liberation \
 	libtomlplusplus-dev libclang-rt-14-dev \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi gir1.2-pango-1.0 \
 	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 imagemagick \

@@ -3,7 +3,7 @@
 
 #include "BuiltInRaces.h"
 #include "ClockSeed.h"
-#include "ProgramRandom.h"
+#include "Engine.h"
 
 #if defined(__GNUC__)
 #define INLINE_ALL [[gnu::flatten]]
@@ -13,13 +13,6 @@
 
 namespace skaldrun {
 namespace {
-
-// Seeded again from the clock at start-up; until then, as by seed 0.
-Pcg32Source& programSource()
-{
-    static Pcg32Source source(0);
-    return source;
-}
 
 // The race codes are the places of the races in the built-in book.
 static_assert(std::size(builtin::Races) == static_cast<std::size_t>(RaceCode::Undead));
@@ -114,31 +107,6 @@ std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSo
     if (!Generate(race, nicknameWanted, random, *name))
         name.reset();
     return name;
-}
-
-std::optional<std::string> Generate(RaceCode race, bool nicknameWanted)
-{
-    const NameRecipe* recipe = Recipe(race);
-    if (recipe == nullptr)
-        return std::nullopt;
-    std::string name;
-    compose(*recipe, nicknameWanted, programSource(), name);
-    return name;
-}
-
-RandomSource& ProgramRandom()
-{
-    return programSource();
-}
-
-void SeedProgramRandomFromClock()
-{
-    programSource() = Pcg32Source(ClockEntropy());
-}
-
-void SeedProgramRandom(std::uint32_t seed)
-{
-    programSource() = Pcg32Source(seed);
 }
 
 std::span<const RaceName> RaceNames()

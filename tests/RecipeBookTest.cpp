@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine.h"
 #include "NameShapes.h"
-#include "ProgramRandom.h"
 #include "RefusedRecipes.h"
 #include "ScriptedRandom.h"
 
