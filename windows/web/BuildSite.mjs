@@ -61,7 +61,8 @@ async function exportDesigns() {
 }
 
 // The designs whole, and what the page's script reads of them: the warning,
-// where each window stands, and the character heights of their fonts.
+// the race of each radio button, where each window stands, and the
+// character heights of their fonts.
 function designsModule(designs) {
     const windows = Object.values(designs.windows);
     const places = Object.fromEntries(windows.map((window) => [window.name, window.outer]));
@@ -70,6 +71,8 @@ function designsModule(designs) {
     return "// Written when the site is built, from the window designs; edit those.\n"
         + `export const Designs = ${JSON.stringify(designs)};\n`
         + `export const NoRaceWarning = ${JSON.stringify(designs.warning)};\n`
+        + `export const RadioRaces = ${JSON.stringify(Object.fromEntries(windows.flatMap((window) => window.controls)
+            .filter((control) => control.race !== null).map((control) => [control.name, control.race])))};\n`
         + `export const WindowPlaces = ${JSON.stringify(places)};\n`
         + `export const TextHeights = ${JSON.stringify([...heights].sort((a, b) => a - b))};\n`;
 }

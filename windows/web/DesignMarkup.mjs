@@ -67,9 +67,8 @@ function controlMarkup(window, control, children) {
             type: control.kind === "RadioButton" ? "radio" : "checkbox",
             id,
             // The radio buttons of one container are one group, as on the
-            // desktop, and each one's value is the race it chooses.
+            // desktop.
             name: control.kind === "RadioButton" ? `${window.name}-${control.parent ?? window.name}` : id,
-            value: control.race,
             autocomplete: "off",
             "aria-label": label,
         });

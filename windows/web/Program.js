@@ -1,15 +1,13 @@
-// Start-up, in the design's order: the random source seeded (by the engine,
-// from the platform's random numbers), the main window made, then the About
-// and Authors dialogs, hidden, and the main window shown. The windows are
-// drawn already, from index.html; this gives them their behaviour at once,
-// and the engine, which comes in this script, follows: a Generate pressed
-// before it is there is answered when it comes. Nothing is read or kept.
+// Start-up and shut-down in the design's order, as the desktop's Program
+// has them: the main window's names seeded (by the engine, from the
+// platform's random numbers), the three windows made and the main window
+// shown; the browser runs the messages, and nothing is read or kept. The
+// windows are drawn already, from index.html; this gives them their
+// behaviour at once, and the engine, which comes in this script, follows: a
+// Generate pressed before it is there is answered when it comes.
 import { NameGenerator } from "skaldrun";
 
 import { ProgramWindows } from "./ProgramWindows.js";
-import { Tform1 } from "./Unit1.js";
-import { Taboutdialog } from "./Unit2.js";
-import { TAutors } from "./Unit3.js";
 
 // What the page shows in place of its windows when the engine fails to load.
 function showLoadFailure(error) {
@@ -22,10 +20,8 @@ function showLoadFailure(error) {
 // Resolves once the windows work, or the page has said that they cannot.
 export async function RunProgram(engine = {}) {
     const names = NameGenerator.create(engine);
-    ProgramWindows.form1 = new Tform1(names);
-    ProgramWindows.aboutdialog = new Taboutdialog(ProgramWindows.form1);
-    ProgramWindows.Autors = new TAutors(ProgramWindows.form1);
-    ProgramWindows.form1.show();
+    const windows = new ProgramWindows(names);
+    windows.form1.setVisible(true);
     try {
         await names;
     } catch (error) {
