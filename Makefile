@@ -116,8 +116,8 @@ web-run: web
 	node windows/web/serve.mjs $(WEB_BUILD_DIR)/site $(PORT) $(WEB_HOST)
 
 # What the site is built with (esbuild) and the page's tests drive the
-# browser, bundle and check types with (playwright-core, esbuild,
-# TypeScript), as package-lock.json pins them.
+# browser, bundle and check types with (playwright-core, esbuild, Rollup
+# and its resolver, TypeScript), as package-lock.json pins them.
 node_modules/.package-lock.json: package.json package-lock.json | deps
 	npm ci --no-audit --no-fund
 

@@ -136,7 +136,8 @@ const Control& ControlNamed(const Window& window, std::string_view name)
     return window.controls[index];
 }
 
-void StopAtControl(const Window& window, std::string_view control, std::string_view fault)
+void StopAtControl([[maybe_unused]] const Window& window, [[maybe_unused]] std::string_view control,
+    [[maybe_unused]] std::string_view fault)
 {
     // The page's export of the designs runs with no system to write to.
 #if !defined(__wasi__)
