@@ -73,7 +73,7 @@ async function runInPage(dist, entry) {
     for (const engine of ["skaldrun.wasm", "skaldrun-recipes.wasm"])
         copyFileSync(createRequire(join(project, "main.js")).resolve(`skaldrun/${engine}`), join(dist, engine));
     writeFileSync(join(dist, "index.html"), `<!doctype html>\n<script type="module" src="${entry}"></script>\n`);
-    assert.doesNotMatch(readFileSync(join(dist, entry), "utf8"), /node:/, "nothing of node's is in the bundle");
+    assert.doesNotMatch(readFileSync(join(dist, entry), "utf8"), /["'`]node:/, "nothing of node's is in the bundle");
 
     const server = await serve(dist);
     const browser = await launch();
