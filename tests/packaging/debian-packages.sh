@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # debian-packages.sh CPACK_CONFIG: builds the Debian packages of the build
 # with CPack into a folder of its own and runs Debian's lintian over them:
-# no error and no warning. The three packages are skaldrun, skaldrun-names
+# no tag at all, pedantic and informational ones included: hardening,
+# stripping and every other. The three packages are skaldrun, skaldrun-names
 # and libskaldrun-dev, and skaldrun-names needs nothing of Qt or the fonts.
 set -euo pipefail
 config=$1
@@ -18,9 +19,10 @@ names_depends=$(dpkg-deb -f "$work"/skaldrun-names_*.deb Depends)
 ! grep -Eqi 'qt|font' <<<"$names_depends" || fail "skaldrun-names depends on $names_depends"
 
 # lintian warns that it runs as root, which is no finding of the packages'.
-if ! lintian --fail-on error,warning "${packages[@]}" >"$work/lintian.log" 2>&1; then
+if ! lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${packages[@]}" \
+    >"$work/lintian.log" 2>&1; then
     cat "$work/lintian.log"
-    fail "lintian finds errors or warnings"
+    fail "lintian has findings"
 fi
 grep -v 'running with root privileges' "$work/lintian.log" || true
 echo "lintian passes ${#packages[@]} packages: $names"
