@@ -101,6 +101,9 @@ check "the shortcut starts Skaldrun.exe" grep -qa 'Skaldrun.exe' "$shortcut"
 holds_utf16() {  # holds_utf16 FILE TEXT
     python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$1" "$2"
 }
+# Explorer's properties of the installer give LICENSE's copyright line.
+copyright=$(grep -m1 '^Copyright ' "$(dirname "$0")/../../LICENSE")
+check "the installer's version record holds '$copyright'" holds_utf16 "$setup" "$copyright"
 check "the shortcut's tooltip is the Russian description" \
     holds_utf16 "$shortcut" 'Генератор имён для фэнтезийных героев'
 check "the shortcut's icon is the program's" holds_utf16 "$shortcut" 'C:\Program Files\Skaldrun\Skaldrun.exe'
