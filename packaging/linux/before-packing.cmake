@@ -1,5 +1,18 @@
 # Run by CPack once the files of the Debian packages are staged, before it
-# packs them: it strips them as Debian's own packages are stripped.
+# packs them. It strips them as Debian's own packages are stripped, and
+# dates the packages by the sources, so that the same commit gives the same
+# bytes whenever and wherever it is built.
+
+# The last commit's date unless the builder gives one; the release's, for
+# sources outside git.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    execute_process(COMMAND git -C "${CPACK_SKALDRUN_SOURCE_DIR}" log -1 --format=%ct
+        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_failed ERROR_QUIET)
+    if(git_failed OR NOT epoch)
+        set(epoch "${CPACK_SKALDRUN_RELEASE_EPOCH}")
+    endif()
+    set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+endif()
 
 # What dh_strip does: programs and shared libraries lose their symbols and
 # the sections of no use at run time; static libraries their debug
