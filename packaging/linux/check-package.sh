@@ -46,7 +46,8 @@ for package in "${packages[@]}"; do
     done
 done
 for page in skaldrun skaldrun-names; do
-    [[ $(man -w "$page") == "/usr/share/man/man1/$page.1.gz" ]] || fail "man does not find $page"
+    [[ $(LC_ALL=C man -w "$page") == "/usr/share/man/man1/$page.1.gz" ]] || fail "man does not find $page"
+    [[ -f /usr/share/man/ru/man1/$page.1.gz ]] || fail "no Russian manual page of $page"
 done
 LC_ALL=C.UTF-8 MANWIDTH=80 man skaldrun 2>/dev/null | grep -q 'skaldrun-names(1)' || fail "man skaldrun reads wrong"
 
