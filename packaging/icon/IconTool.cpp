@@ -1,9 +1,11 @@
 // icon_tool SOURCE.xpm OUT.png OUT.ico [SIZE OUT-SIZE.png]...: builds the
 // desktop's PNG and the Windows icon from the XPM source, and the picture at
-// the larger sizes software centres show. The icon file holds one 32 x 32
-// image in 16 colours (4 bits a pixel) with a transparency mask, the classic
-// form. A larger picture gives each of its pixels the source pixel under the
-// pixel's centre, so the drawing stays sharp, its pixels blocks.
+// the other sizes menus, panels and software centres show. The icon file
+// holds one 32 x 32 image in 16 colours (4 bits a pixel) with a transparency
+// mask, the classic form. A larger picture gives each of its pixels the
+// source pixel under the pixel's centre, so the drawing stays sharp, its
+// pixels blocks; a smaller one, which has no room for every source pixel,
+// is the picture scaled down smoothly, so that no stroke of it is lost.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -109,6 +111,11 @@ QImage scaledUp(const QImage& image, int size)
     return scaled;
 }
 
+QImage scaledDown(const QImage& image, int size)
+{
+    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -139,7 +146,8 @@ int main(int argc, char* argv[])
     }
     for (int arg = 4; arg + 1 < argc; arg += 2) {
         const int size = std::atoi(argv[arg]);
-        if (size < 32 || !scaledUp(image, size).save(QString::fromLocal8Bit(argv[arg + 1]), "PNG")) {
+        const QImage scaled = size >= 32 ? scaledUp(image, size) : scaledDown(image, size);
+        if (size <= 0 || !scaled.save(QString::fromLocal8Bit(argv[arg + 1]), "PNG")) {
             std::fprintf(stderr, "cannot write %s at %s pixels\n", argv[arg + 1], argv[arg]);
             return 1;
         }

@@ -18,6 +18,10 @@ names=$(for deb in "${packages[@]}"; do dpkg-deb -f "$deb" Package; done | sort 
 names_depends=$(dpkg-deb -f "$work"/skaldrun-names_*.deb Depends)
 ! grep -Eqi 'qt|font' <<<"$names_depends" || fail "skaldrun-names depends on $names_depends"
 
+# The library's packages for several architectures install side by side.
+multi_arch=$(dpkg-deb -f "$work"/libskaldrun-dev_*.deb Multi-Arch)
+[[ $multi_arch == same ]] || fail "libskaldrun-dev is Multi-Arch '$multi_arch', not 'same'"
+
 # lintian warns that it runs as root, which is no finding of the packages'.
 if ! lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${packages[@]}" \
     >"$work/lintian.log" 2>&1; then
