@@ -18,6 +18,22 @@ names=$(for deb in "${packages[@]}"; do dpkg-deb -f "$deb" Package; done | sort 
 names_depends=$(dpkg-deb -f "$work"/skaldrun-names_*.deb Depends)
 ! grep -Eqi 'qt|font' <<<"$names_depends" || fail "skaldrun-names depends on $names_depends"
 
+# The recipe loader's toml++ is compiled into the command line and the
+# library: their copyright files carry its notice, as Debian's package of it
+# gives it, and the windows', which read no recipe file, do not.
+toml_holder=$(sed -n '/^Files: *\*$/,/^$/s/^Copyright: *//p' /usr/share/doc/libtomlplusplus-dev/copyright | head -1)
+[[ -n $toml_holder ]] || fail "libtomlplusplus-dev's copyright names no holder"
+for package in skaldrun skaldrun-names libskaldrun-dev; do
+    dpkg-deb --fsys-tarfile "$work/${package}_"*.deb | tar -xO "./usr/share/doc/$package/copyright" >"$work/copyright"
+    stanzas=$(grep -c '^Files: ' "$work/copyright")
+    if [[ $package == skaldrun ]]; then
+        [[ $stanzas == 1 ]] || fail "skaldrun's copyright has $stanzas Files stanzas, not Skaldrun's alone"
+    else
+        grep -qxF "Copyright: $toml_holder" "$work/copyright" || fail "$package's copyright does not carry toml++'s notice"
+        grep -q '^Comment: toml++, .* compiled into ' "$work/copyright" || fail "$package's copyright does not say where toml++ is"
+    fi
+done
+
 # The library's packages for several architectures install side by side.
 multi_arch=$(dpkg-deb -f "$work"/libskaldrun-dev_*.deb Multi-Arch)
 [[ $multi_arch == same ]] || fail "libskaldrun-dev is Multi-Arch '$multi_arch', not 'same'"
