@@ -14,7 +14,7 @@ from the same source package as one of them (the C library's start-up files
 beside libc.so, libgcc beside libgcc_s), which the system's own packages
 carry the notices of.
 
-third-party-notices.py --format text|dep5 --out FILE [--head FILE] [--crlf]
+third-party-notices.py --format text|dep5 --out FILE [--head FILE] [--windows]
     [--copy COPY=ORIGIN]... [--implicit-include DIR]... [--known-licence NAME]...
     [--build-dir DIR] [--source-dir DIR]
     ARTEFACT=map:MAP[@LINK_DIR] | ARTEFACT=archive:LIBRARY.a ...
@@ -41,7 +41,8 @@ parser.add_argument("--source-dir", default="")
 parser.add_argument("--known-licence", action="append", default=[],
                     help="a licence whose text the file gives already")
 parser.add_argument("--head", help="a file whose text comes first")
-parser.add_argument("--crlf", action="store_true", help="Windows' line ends")
+parser.add_argument("--windows", action="store_true",
+                    help="Windows' line ends, and a byte order mark, by which every Notepad knows UTF-8")
 parser.add_argument("artefacts", nargs="+")
 options = parser.parse_args()
 
@@ -107,8 +108,7 @@ def build_objects_of(archive, member):
         objects_by_name = {}
         for root, _, files in os.walk(os.path.realpath(options.build_dir)):
             for name in files:
-                if name.endswith((".o", ".obj")):
-                    objects_by_name.setdefault(name, []).append(os.path.join(root, name))
+                objects_by_name.setdefault(name, []).append(os.path.join(root, name))
     content = subprocess.run(["ar", "p", archive, member], capture_output=True, check=True).stdout
     found = []
     for candidate in objects_by_name.get(member, []):
@@ -198,12 +198,15 @@ for argument in options.artefacts:
         components[package]["files"].add(path)
         components[package]["artefacts"].add(artefact)
 
-# Packages of one source that share a copyright file make one notice.
+# Packages whose copyright files say the same make one notice.
 notices = {}
+texts = {}
 for package in sorted(components):
     copyright_file = os.path.realpath(f"/usr/share/doc/{package}/copyright")
     if not os.path.isfile(copyright_file):
         sys.exit(f"{package} has no copyright file")
+    with open(copyright_file, "rb") as text:
+        copyright_file = texts.setdefault(text.read(), copyright_file)
     notice = notices.setdefault(copyright_file, {"packages": [], "files": set(), "artefacts": set()})
     notice["packages"].append(package)
     notice["files"] |= components[package]["files"]
@@ -295,5 +298,6 @@ text = text_notices() if options.format == "text" else dep5_notices()
 if options.head:
     head = open(options.head, encoding="utf-8").read().rstrip("\n") + "\n"
     text = head + ("\n" + text if text else "")
-with open(options.out, "w", encoding="utf-8", newline="\r\n" if options.crlf else "\n") as out:
+with open(options.out, "w", encoding="utf-8-sig" if options.windows else "utf-8",
+          newline="\r\n" if options.windows else "\n") as out:
     out.write(text)
