@@ -249,6 +249,17 @@ def text_notices():
         title = f"{name} (Debian's {packages})"
         lines += ["", "", title, "=" * len(title), ""]
         lines.append(open(copyright_file, encoding="utf-8").read().rstrip("\n"))
+    # The licences a copyright file refers to on a Debian system alone come
+    # whole, for the reader who has none.
+    referred = sorted(set(re.findall(r"/usr/share/common-licenses/([A-Za-z0-9.+-]*[A-Za-z0-9])", "\n".join(lines))))
+    given = set()
+    for name in referred:
+        path = f"/usr/share/common-licenses/{name}"
+        if os.path.isfile(path) and os.path.realpath(path) not in given:
+            given.add(os.path.realpath(path))
+            title = f"{name}, as the notices above refer to it ({path})"
+            lines += ["", "", title, "=" * len(title), ""]
+            lines.append(open(path, encoding="utf-8").read().rstrip("\n"))
     return "\n".join(lines) + "\n"
 
 
@@ -298,6 +309,7 @@ text = text_notices() if options.format == "text" else dep5_notices()
 if options.head:
     head = open(options.head, encoding="utf-8").read().rstrip("\n") + "\n"
     text = head + ("\n" + text if text else "")
+os.makedirs(os.path.dirname(os.path.abspath(options.out)), exist_ok=True)
 with open(options.out, "w", encoding="utf-8-sig" if options.windows else "utf-8",
           newline="\r\n" if options.windows else "\n") as out:
     out.write(text)

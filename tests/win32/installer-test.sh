@@ -67,11 +67,7 @@ listing() { (cd "$1" && find . -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C
 # programs: toml++ in skaldrun-names.exe, MinGW-w64's runtime and
 # winpthread, and GCC's runtime libraries in both.
 holds_notices() {  # holds_notices FILE
-    local package
-    for package in libtomlplusplus-dev mingw-w64-x86-64-dev gcc-mingw-w64-base; do
-        python3 -c 'import sys; sys.exit(open(sys.argv[2], "rb").read().replace(b"\n", b"\r\n") not in open(sys.argv[1], "rb").read())' \
-            "$1" "/usr/share/doc/$package/copyright" || { echo "     $1 lacks $package's notice"; return 1; }
-    done
+    "$(dirname "$0")/../packaging/holds-notices.sh" "$1" libtomlplusplus-dev mingw-w64-x86-64-dev gcc-mingw-w64-base
 }
 # The example's races, from the folder the user runs the program in.
 reads_the_example() {  # reads_the_example FOLDER

@@ -10,7 +10,7 @@
 //
 // node BuildSite.mjs --exporter design_export.wasm --package DIR --icon PNG
 //     --icon-source XPM --python /usr/bin/python3 --fonts DIR --gpl FILE
-//     --designs FILE --out DIR
+//     --notices FILE --designs FILE --out DIR
 import { execFileSync } from "node:child_process";
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -25,7 +25,7 @@ import { writeServiceWorker } from "./OfflineCopy.mjs";
 
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "designs", "out"]
+    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "notices", "designs", "out"]
         .map((name) => [name, { type: "string" }])),
 });
 const out = options.out;
@@ -113,6 +113,11 @@ function subsetFonts(designs, nameCharacters) {
     rmSync(characterFile);
     writeFileSync(join(out, "fonts", "LICENSE.txt"),
         readFileSync(join(source, "FONTS-LICENSE.txt"), "utf8") + "\n\n" + readFileSync(options.gpl, "utf8"));
+}
+
+// The notices of others' code in the engine, as the build found them.
+function copyNotices() {
+    copyFileSync(options.notices, join(out, "THIRD-PARTY-NOTICES.txt"));
 }
 
 // The page's own modules import the designs written for this build, and the
@@ -205,6 +210,7 @@ writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), 
     .replace("@WINDOWS@", windowsMarkup(designs)));
 await pageScript();
 copyFileSync(join(options.package, "skaldrun.wasm"), join(out, "skaldrun.wasm"));
+copyNotices();
 engineScript();
 await writeServiceWorker(out);
 
