@@ -30,11 +30,12 @@ WEB_BUILD_DIR := build-web
 # nothing else, and a newcomer who only builds or starts the program waits
 # for that alone.
 # Build and run: the compiler, CMake, Qt 6 Widgets and its Russian texts,
-# toml++ for recipe files, the metric twins of Arial and Times New Roman,
-# which the layout names; dpkg-buildflags for Debian's hardening flags, and
-# Python for the notices of others' code that the build writes.
-BUILD_PACKAGES := cmake make g++ dpkg-dev qt6-base-dev qt6-translations-l10n libtomlplusplus-dev fonts-liberation \
-	python3
+# toml++ for recipe files with patch for the loader's fixes to it, Unicode's
+# case folding for their captions, the metric twins of Arial and Times New
+# Roman, which the layout names; dpkg-buildflags for Debian's hardening
+# flags, and Python for the notices of others' code that the build writes.
+BUILD_PACKAGES := cmake make g++ dpkg-dev qt6-base-dev qt6-translations-l10n libtomlplusplus-dev patch unicode-data \
+	fonts-liberation python3
 # The Linux tests: GoogleTest, clang with libFuzzer to fuzz the recipe
 # loader, clang-format for the layout of the sources; an X server with input
 # and clipboard tools and a window manager for the end-to-end tests, the
@@ -169,6 +170,7 @@ bench: build windows web node_modules/.package-lock.json
 	bench/command-line.sh $(BUILD_DIR)
 	$(BUILD_DIR)/bench/recipe_load_bench
 	node bench/web/PageBench.mjs $(WEB_BUILD_DIR)
+	node bench/web/RaceLookupBench.mjs $(WEB_BUILD_DIR)/package
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

@@ -8,7 +8,8 @@
 # tree twice, through find_package(Skaldrun) and through pkg-config; both
 # must print what skaldrun-names prints for the same seeds, from built-in
 # races and from a recipe file, though the program has global names of its
-# own that the engine uses inside. FLAGS go to compiler and linker (the
+# own that the engine uses inside, and reads the recipe file with Debian's
+# toml++ of its own as well. FLAGS go to compiler and linker (the
 # sanitizers of a sanitized build).
 set -euo pipefail
 kind=$1
@@ -60,11 +61,12 @@ if [[ $kind == static ]]; then
     [[ -f $library ]] || fail "no static library installed"
     defined_names --extern-only "$library" >"$work/defined"
     [[ -s $work/defined ]] || fail "nm found no names in $library"
-    # Weak copies of the standard library's and toml++'s templates and
-    # inline functions (V, W, u) merge with a caller's own, as every C++
-    # library's do; the loader's parser lies in toml++'s impl_noex namespace.
-    grep -Ev '^[A-Za-z] ((typeinfo|typeinfo name|vtable) for )?skaldrun::' "$work/defined" \
-        | grep -Ev '^[VWu] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype ?\(.*\)) )?(std|toml)::' \
+    # Weak copies of the standard library's templates and inline functions
+    # (V, W, u) merge with a caller's own, as every C++ library's do; the
+    # loader's parser, toml++, lies in skaldrun:: too, so that a caller's own
+    # toml++, built with other settings, never meets it.
+    grep -Ev '^[A-Za-z] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype ?\(.*\)) )?skaldrun::' "$work/defined" \
+        | grep -Ev '^[VWu] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype ?\(.*\)) )?std::' \
         | grep -Ev '^[VWu] DW\.ref\.__gxx_personality_v0$' >"$work/outside" || true
     [[ ! -s $work/outside ]] || { cat "$work/outside"; fail "the static library defines names outside skaldrun::"; }
 else
@@ -77,12 +79,24 @@ else
     defined_names -D "$library" | cut -d' ' -f2- \
         | grep -Ev '^(((typeinfo|typeinfo name|vtable) for )|[^ (]+ )?std::' >"$work/exported" || true
     cat >"$work/public" <<'NAMES'
+skaldrun::Race::Race(std::shared_ptr<skaldrun::Race::Definition const>)
+skaldrun::Race::caption() const
+skaldrun::Race::hasFemaleNames() const
+skaldrun::Race::id() const
 skaldrun::RaceNamed(std::basic_string_view<char, std::char_traits<char> >)
 skaldrun::RaceNames()
 skaldrun::RecipeBook::BuiltIn()
+skaldrun::RecipeBook::RecipeBook(skaldrun::RecipeBook const&)
+skaldrun::RecipeBook::RecipeBook(skaldrun::RecipeBook&&)
 skaldrun::RecipeBook::RecipeBook(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)
-skaldrun::RecipeBook::RecipeBook(std::span<skaldrun::Race const, 18446744073709551615ul>)
+skaldrun::RecipeBook::RecipeBook(std::shared_ptr<skaldrun::RecipeBook::Contents const>)
+skaldrun::RecipeBook::error() const
+skaldrun::RecipeBook::operator bool() const
+skaldrun::RecipeBook::operator=(skaldrun::RecipeBook const&)
+skaldrun::RecipeBook::operator=(skaldrun::RecipeBook&&)
 skaldrun::RecipeBook::race(std::basic_string_view<char, std::char_traits<char> >) const
+skaldrun::RecipeBook::races() const
+skaldrun::RecipeBook::~RecipeBook()
 skaldrun::RecipeError::describe[abi:cxx11]() const
 skaldrun::SeedFromClock()
 skaldrun::SeededGenerator::FromClock()
