@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# manual-pages.sh BUILD_DIR: installs both programs of the build into a
+# manual-pages.sh BUILD_DIR RACES.TSV: installs both programs of the build into a
 # folder of its own and reads each manual page as a user would, through
 # man's own search, in the C, C.UTF-8 and ru_RU.UTF-8 locales: English in the
 # first two, Russian in the third, each without a warning, with its whole
 # NAME line, dated as the changelog dates the release, and ending by naming
-# the other page under SEE ALSO. The Russian locale is made for the test when
-# the machine has none.
+# the other page under SEE ALSO; skaldrun-names' page names each built-in
+# race of the list the build made, by its id, and in Russian by its caption
+# too. The Russian locale is made for the test when the machine has none.
 set -euo pipefail
 build=$1
+races=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -52,6 +54,14 @@ for page in skaldrun skaldrun-names; do
             || fail "$what: the line under $name_heading is '$name_line'"
         see_also=$(sed -n "/^$see_also_heading\$/{n;p;}" "$work/page")
         [[ $see_also =~ ^\ +[a-z-]+\([0-9]\) ]] || fail "$what: no $see_also_heading naming a page"
+        if [[ $page == skaldrun-names ]]; then
+            # Words as the page reads, whatever spaces justify its lines.
+            tr -s ' \n' ' ' <"$work/page" >"$work/words"
+            while IFS=$'\t' read -r id caption; do
+                grep -qw -- "$id" "$work/words" || fail "$what does not name the race $id"
+                [[ $locale != ru_* ]] || grep -qF "($caption)" "$work/words" || fail "$what does not name $caption"
+            done <"$races"
+        fi
         footer=$(tail -1 "$work/page")
         [[ $footer == *" $released "* ]] || fail "$what: dated '$footer', not the release's $released"
         echo "$what:$name_line"

@@ -75,6 +75,14 @@ reads_the_example() {  # reads_the_example FOLDER
         </dev/null 2>>"$log") | grep -c . | grep -qx 3
 }
 
+# The help points at the recipe format and the example, and both are there.
+help_points_at_the_format() {  # help_points_at_the_format FOLDER
+    local help
+    help=$(wine "$(windows_path "$1/skaldrun-names.exe")" --help </dev/null 2>>"$log")
+    grep -q 'recipes.md рядом с программой' <<<"$help" && grep -qF 'examples\dwarves.toml' <<<"$help" \
+        && [[ -f $1/recipes.md && -f $1/examples/dwarves.toml ]]
+}
+
 # skaldrun-names.exe prints the names pinned for a seed.
 pinned_args='--race horde --nickname --count 5 --seed 42'
 "$(dirname "$0")/../cli/pinned-names.sh" "$pinned_args" >"$session/pinned"
@@ -119,6 +127,7 @@ check "the notices carry toml++'s, MinGW-w64's and GCC's" holds_notices "$defaul
 check "the recipe format is installed" cmp -s "$default_dir/recipes.md" "$build/packaging/recipes.md"
 check "the recipe example is installed" cmp -s "$default_dir/examples/dwarves.toml" "$build/packaging/dwarves.toml"
 check "the installed skaldrun-names.exe reads the example" reads_the_example "$default_dir"
+check "its --help points at the installed recipe format and example" help_points_at_the_format "$default_dir"
 check "the uninstaller is installed" test -f "$default_dir/uninstall.exe"
 check "nothing else is installed" test "$(listing "$default_dir")" = "$installed"
 check "the Start menu has the shortcut Skaldrun.lnk" test -f "$shortcut"
@@ -221,8 +230,16 @@ check "the zip unpacks" unzip -q "$zip_file" -d "$portable"
 check "the zip holds the programs, README.txt, the licence, the notices and the recipe format" \
     test "$(listing "$portable")" = "LICENSE.txt README.txt Skaldrun.exe THIRD-PARTY-NOTICES.txt examples recipes.md skaldrun-names.exe "
 check "its notices carry toml++'s, MinGW-w64's and GCC's" holds_notices "$portable/THIRD-PARTY-NOTICES.txt"
+names_every_race() {  # names_every_race README
+    local id caption
+    while IFS=$'\t' read -r id caption; do
+        grep -qF "$id ($caption)" "$1" || { echo "     $1 does not name $id ($caption)"; return 1; }
+    done <"$build/generation/races.tsv"
+}
+check "its README names every built-in race" names_every_race "$portable/README.txt"
 check "its README names --recipes and the example" grep -q -- '--recipes examples.dwarves.toml' "$portable/README.txt"
 check "its skaldrun-names.exe reads the example" reads_the_example "$portable"
+check "its --help points at the recipe format and example beside it" help_points_at_the_format "$portable"
 check "its README is in Russian and English" grep -q 'удалите папку' "$portable/README.txt"
 check "its README names the version" grep -qF "Skaldrun $version" "$portable/README.txt"
 check "its LICENSE.txt is the MIT licence, with Windows' line ends" \
