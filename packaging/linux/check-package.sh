@@ -30,9 +30,12 @@ $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" "$dev_deb"
 dpkg-query -L "${packages[@]}" >"$work/files"
 [[ -x /usr/bin/skaldrun ]] || fail "no /usr/bin/skaldrun"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
-    /usr/share/metainfo/org.skaldrun.Skaldrun.metainfo.xml \
-    /usr/share/icons/hicolor/32x32/apps/org.skaldrun.Skaldrun.png \
+# The application's id, as the package names its desktop entry.
+app_id=$(dpkg-deb -c "$deb" | sed -n 's|.*/usr/share/applications/\(.*\)\.desktop$|\1|p')
+[[ -n $app_id ]] || fail "the package has no desktop entry"
+for installed in "/usr/share/applications/$app_id.desktop" \
+    "/usr/share/metainfo/$app_id.metainfo.xml" \
+    "/usr/share/icons/hicolor/32x32/apps/$app_id.png" \
     /usr/share/doc/skaldrun-names/recipes.md.gz /usr/share/doc/skaldrun-names/examples/dwarves.toml \
     /usr/include/skaldrun/NameGenerator.h /usr/include/skaldrun/Version.h \
     "/usr/lib/$multiarch/libskaldrun.a" "/usr/lib/$multiarch/pkgconfig/skaldrun.pc"; do

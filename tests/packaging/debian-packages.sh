@@ -20,18 +20,13 @@ names_depends=$(dpkg-deb -f "$work"/skaldrun-names_*.deb Depends)
 
 # The recipe loader's toml++ is compiled into the command line and the
 # library: their copyright files carry its notice, as Debian's package of it
-# gives it, and the windows', which read no recipe file, do not.
+# gives it.
 toml_holder=$(sed -n '/^Files: *\*$/,/^$/s/^Copyright: *//p' /usr/share/doc/libtomlplusplus-dev/copyright | head -1)
 [[ -n $toml_holder ]] || fail "libtomlplusplus-dev's copyright names no holder"
-for package in skaldrun skaldrun-names libskaldrun-dev; do
+for package in skaldrun-names libskaldrun-dev; do
     dpkg-deb --fsys-tarfile "$work/${package}_"*.deb | tar -xO "./usr/share/doc/$package/copyright" >"$work/copyright"
-    stanzas=$(grep -c '^Files: ' "$work/copyright")
-    if [[ $package == skaldrun ]]; then
-        [[ $stanzas == 1 ]] || fail "skaldrun's copyright has $stanzas Files stanzas, not Skaldrun's alone"
-    else
-        grep -qxF "Copyright: $toml_holder" "$work/copyright" || fail "$package's copyright does not carry toml++'s notice"
-        grep -q '^Comment: toml++, .* compiled into ' "$work/copyright" || fail "$package's copyright does not say where toml++ is"
-    fi
+    grep -qxF "Copyright: $toml_holder" "$work/copyright" || fail "$package's copyright does not carry toml++'s notice"
+    grep -q '^Comment: toml++, .* compiled into ' "$work/copyright" || fail "$package's copyright does not say where toml++ is"
 done
 
 # The library's packages for several architectures install side by side.

@@ -15,11 +15,14 @@ if [[ $# -ge 2 ]]; then
     cmake --install "$2" --prefix "$prefix" --component Unspecified >"$work/install.log"
 fi
 
-entry=$prefix/share/applications/org.skaldrun.Skaldrun.desktop
-[[ -f $entry ]] || fail "no desktop entry $entry"
+# The one desktop entry, named by the application's id.
+entries=("$prefix"/share/applications/*.desktop)
+[[ ${#entries[@]} == 1 && -f ${entries[0]} ]] || fail "not one desktop entry in $prefix/share/applications"
+entry=${entries[0]}
 key() { sed -n "s/^$1=//p" "$entry"; }
 
 icon=$(key Icon)
+[[ $icon == "$(basename "$entry" .desktop)" ]] || fail "the entry's icon is '$icon', not the application's id"
 for size in 16 22 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
     [[ -f $png ]] || fail "no icon of $size pixels: $png"
