@@ -8,9 +8,7 @@ source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
 # As make package builds: the packages find their date themselves, the last
 # commit's, and nothing else of the time may reach the bytes.
 unset SOURCE_DATE_EPOCH
-first=$(mktemp -d /tmp/skaldrun-debs-first.XXXXXX)
-second=$(mktemp -d /tmp/skaldrun-debs-second-copy.XXXXXX)
-trap 'rm -rf "$first" "$second"' EXIT
+make_build_folders debs
 
 # A clone of the sources, with the work not yet committed copied over it.
 copy_sources() {

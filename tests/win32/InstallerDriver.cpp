@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <tlhelp32.h>
 #include <vector>
@@ -240,19 +241,38 @@ TEST(InstallerPages, InRussianWithTheLicenceAndTheNoticesAndStartTheProgramAsThe
     CloseProgram(program);
 }
 
-TEST(InstallerPages, RunningProgramIsToldWithRetryAndCancel)
-{
-    // The copy the last test installed, running.
-    PROCESS_INFORMATION running = StartInstalledProgram();
-    ASSERT_NE(ProcessShowing(mainWindowTitle), 0u) << "the installed program does not start";
+// The installer over the copy the first test installed, which is running:
+// the licence and the folder accepted, it tells of the program in a box.
+class OverARunningProgram : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        running = StartInstalledProgram();
+        ASSERT_NE(ProcessShowing(mainWindowTitle), 0u) << "the installed program does not start";
+        // Started after the program, the installer's window is the one in front.
+        installer.emplace();
+        Installer& setup = *installer;
+        ASSERT_NE(setup.Wizard(), nullptr);
+        ASSERT_TRUE(setup.Press(1));
+        ASSERT_TRUE(setup.Press(1));
+        ASSERT_TRUE(WaitUntil([&] { return (box = setup.MessageBox()) != nullptr; }))
+            << "no word of the running program";
+    }
 
-    Installer setup;
-    ASSERT_NE(setup.Wizard(), nullptr);
-    ASSERT_TRUE(setup.Press(1));
-    ASSERT_TRUE(setup.Press(1));
+    void TearDown() override
+    {
+        if (running.hProcess != nullptr)
+            CloseInstalledProgram(running);
+    }
+
+    PROCESS_INFORMATION running{};
+    std::optional<Installer> installer;
     HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = setup.MessageBox()) != nullptr; }))
-        << "no word of the running program";
+};
+
+TEST_F(OverARunningProgram, TellsItWithRetryAndCancel)
+{
+    const Installer& setup = *installer;
     EXPECT_NE(GetDlgItem(box, IDRETRY), nullptr);
     EXPECT_NE(GetDlgItem(box, IDCANCEL), nullptr);
     EXPECT_EQ(GetDlgItem(box, IDOK), nullptr) << "the box offers only OK";
@@ -266,6 +286,7 @@ TEST(InstallerPages, RunningProgramIsToldWithRetryAndCancel)
 
     // Once it is closed, Retry installs.
     CloseInstalledProgram(running);
+    running = {};
     ClickCentreOf(GetDlgItem(box, IDRETRY));
     HWND run = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (run = setup.PageControl(L"Button", L"Запустить")) != nullptr; }))
@@ -279,22 +300,13 @@ TEST(InstallerPages, RunningProgramIsToldWithRetryAndCancel)
     EXPECT_EQ(ProcessShowing(mainWindowTitle), 0u) << "the program started though the box was unticked";
 }
 
-TEST(InstallerPages, CancelOnTheRunningBoxEndsTheSetup)
+TEST_F(OverARunningProgram, CancelEndsTheSetup)
 {
-    PROCESS_INFORMATION running = StartInstalledProgram();
-    ASSERT_NE(ProcessShowing(mainWindowTitle), 0u) << "the installed program does not start";
-
-    Installer setup;
-    ASSERT_NE(setup.Wizard(), nullptr);
-    ASSERT_TRUE(setup.Press(1));
-    ASSERT_TRUE(setup.Press(1));
-    HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = setup.MessageBox()) != nullptr; }));
+    const Installer& setup = *installer;
     ClickCentreOf(GetDlgItem(box, IDCANCEL));
     DWORD status = 0;
     ASSERT_TRUE(setup.Ended(status));
     EXPECT_EQ(status, 2u);
-    CloseInstalledProgram(running);
 }
 
 }  // namespace
