@@ -66,10 +66,18 @@ else
     fail "a parent project cannot take Skaldrun in"
 fi
 
-# No clang to be found: every folder of programs ignored but the compiler's,
-# which is named.
+# No clang to be found: the folders of programs are ignored, and a folder
+# with every program of theirs but clang's is searched instead.
+mkdir "$work/programs"
+for program in /usr/local/bin/* /usr/bin/*; do
+    case $(basename "$program") in
+    clang* | *-clang*) ;;
+    *) ln -sf "$program" "$work/programs/" ;;
+    esac
+done
 if configure no-clang -DCMAKE_CXX_COMPILER="$(command -v g++)" -DCMAKE_MAKE_PROGRAM="$(command -v make)" \
-    "-DCMAKE_IGNORE_PATH=/usr/bin;/bin;/usr/local/bin" -DSKALDRUN_BUILD_BENCH=OFF; then
+    "-DCMAKE_IGNORE_PATH=/usr/bin;/bin;/usr/local/bin" -DCMAKE_PROGRAM_PATH="$work/programs" \
+    -DSKALDRUN_BUILD_BENCH=OFF; then
     grep -q 'No clang++: the recipe loader.s fuzzer is left out' "$work/no-clang.log" \
         || fail "without clang, configuring does not say that the fuzzer is left out"
     ! grep -q 'recipe_fuzz' "$work/no-clang/tests/CTestTestfile.cmake" || fail "without clang, the fuzzer is tested"
