@@ -155,8 +155,8 @@ def source_of(package):
 # artefact -> the packages of others' files in it.
 components = {}
 for argument in options.artefacts:
-    artefact, _, spec = argument.partition("=")
-    kind, _, where = spec.partition(":")
+    artefact, _, located = argument.partition("=")
+    kind, _, where = located.partition(":")
     files = set()
     own_objects = set()
     system_sources = set()
