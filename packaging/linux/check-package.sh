@@ -42,7 +42,7 @@ for installed in "/usr/share/applications/$app_id.desktop" \
     [[ -f $installed ]] || fail "not installed: $installed"
 done
 # The icons at every size and the window class the desktop entry names.
-"$here/../../tests/packaging/desktop-integration.sh" /usr
+"$here/../../tests/packaging/desktop-integration.sh" /usr "$app_id"
 for package in "${packages[@]}"; do
     for document in copyright changelog.gz; do
         [[ -f /usr/share/doc/$package/$document ]] || fail "$package has no /usr/share/doc/$package/$document"
