@@ -236,8 +236,12 @@ TEST(InstallerPages, InRussianWithTheLicenceAndTheNoticesAndStartTheProgramAsThe
         << "the program did not start";
     const auto [parent, parentFile] = ParentOf(program);
     EXPECT_NE(parent, installer) << "the installer started the program with its own rights";
-    if (!parentFile.empty())
-        EXPECT_EQ(CharLowerW(std::wstring(parentFile).data()), std::wstring(L"explorer.exe"));
+    // Explorer may have ended once it started the program; while it runs, it is the parent.
+    if (!parentFile.empty()) {
+        std::wstring parentName = parentFile;
+        CharLowerW(parentName.data());
+        EXPECT_EQ(parentName, L"explorer.exe");
+    }
     CloseProgram(program);
 }
 
