@@ -113,7 +113,9 @@ std::string helpText()
                 line.assign(column, ' ');
                 lineBegun = false;
             }
-            line += (lineBegun ? " " : "") + std::string(word);
+            if (lineBegun)
+                line += ' ';
+            line += word;
             lineBegun = true;
         }
         text += line + "\n";

@@ -247,7 +247,7 @@ printf '[[race]]\nid = "dwarves"\ncaption = "Гномы"\nslots = [["Бор"]]\n
     for ((i = 4; i < 1025; ++i)); do printf '#%01022d\n' 0; done
 } >"$work/large.toml"
 refused+=(
-    "--race dwarves --recipes $work/open.toml"      "$work/open.toml:4:30: это не TOML, исправьте запись здесь (Error while parsing array: encountered end-of-file)"
+    "--race dwarves --recipes $work/open.toml"      "$work/open.toml:4:30: это не TOML: файл кончился, а массив не закрыт: допишите «]»"
     "--list-races --recipes $work/capital.toml"     "$work/capital.toml:2:6: id «Dwarves» не годится: пишите от 1 до 32 знаков из строчных латинских букв a–z, цифр 0–9 и «-»"
     "--race dwarves --recipes=$work/no-space.toml --nickname" "$work/no-space.toml:5:14: прозвище «Бородатый» должно начинаться с пробела, ведь оно пишется сразу за именем: \" Бородатый\""
     "--race dwarves --recipes $work/large.toml"     "$work/large.toml:1025:1: файл рецептов больше 1 МиБ (1048576 байт): сократите его"
