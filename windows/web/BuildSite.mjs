@@ -10,7 +10,7 @@
 //
 // node BuildSite.mjs --exporter design_export.wasm --package DIR --icon PNG
 //     --icon-source XPM --python /usr/bin/python3 --fonts DIR --gpl FILE
-//     --designs FILE --out DIR
+//     --notices FILE --designs FILE --out DIR
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
@@ -26,7 +26,7 @@ import { writeServiceWorker } from "./OfflineCopy.mjs";
 
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "designs", "out"]
+    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "notices", "designs", "out"]
         .map((name) => [name, { type: "string" }])),
 });
 const out = options.out;
@@ -123,6 +123,11 @@ function subsetFonts(designs, nameCharacters) {
         readFileSync(join(source, "FONTS-LICENSE.txt"), "utf8") + "\n\n" + readFileSync(options.gpl, "utf8"));
 }
 
+// The notices of others' code in the engine, as the build found them.
+function copyNotices() {
+    copyFileSync(options.notices, join(out, "THIRD-PARTY-NOTICES.txt"));
+}
+
 // The page's own modules import the designs written for this build, and the
 // engine and its bytes by the package's name, from the package this build
 // made. The page reads no recipe file, so the package's part for them, which
@@ -213,6 +218,7 @@ writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), 
     .replace("@APPLICATION_TITLE@", escapeHtml(designs.applicationTitle))
     .replace("@WINDOWS@", () => windowsMarkup(designs)));
 await pageScript();
+copyNotices();
 await writeServiceWorker(out);
 
 const date = epoch();
