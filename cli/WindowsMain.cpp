@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
+#include <skaldrun/Utf16.h>
 #include <string_view>
 #include <vector>
 
 #include "SkaldrunNames.h"
 #include "StandardStreams.h"
-#include "Utf16.h"
 
 namespace {
 
@@ -20,12 +20,12 @@ bool lastHandleOpen = true;
 
 std::wstring utf16(std::string_view utf8)
 {
-    return skaldrun::ToUtf16<wchar_t>(utf8);
+    return skaldrun::WideOf(utf8);
 }
 
 std::string utf8(std::wstring_view utf16Text)
 {
-    return skaldrun::ToUtf8(utf16Text);
+    return skaldrun::Utf8Of(utf16Text);
 }
 
 Written failed(HANDLE handle)

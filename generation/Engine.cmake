@@ -11,7 +11,7 @@ function(skaldrun_engine_sources target)
     set(engine ${SKALDRUN_ENGINE_DIR})
     set(sources ${engine}/RecipeLoader.cpp ${engine}/RecipeBook.cpp ${engine}/RaceLookup.cpp)
     if(NOT ARGV1 STREQUAL "LOADER")
-        list(APPEND sources ${engine}/NameGenerator.cpp ${engine}/ClockSeed.cpp)
+        list(APPEND sources ${engine}/NameGenerator.cpp ${engine}/ClockSeed.cpp ${engine}/Utf16.cpp)
     endif()
     if(NOT EXISTS ${SKALDRUN_CASE_FOLDING_FILE})
         message(FATAL_ERROR "${SKALDRUN_CASE_FOLDING_FILE} is missing: install unicode-data "

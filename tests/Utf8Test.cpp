@@ -3,10 +3,10 @@
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
+#include <skaldrun/Utf16.h>
 #include <string>
 
 #include "CodePoints.h"
-#include "Utf16.h"
 
 namespace skaldrun {
 namespace {
@@ -55,18 +55,18 @@ TEST(Utf16, ConvertsBothWaysAndMendsWhatCannotBeConverted)
         {"\U0010FFFF", u"\xDBFF\xDFFF"},
     };
     for (const auto& [utf8, utf16] : cases) {
-        EXPECT_EQ(ToUtf16<char16_t>(utf8), utf16);
-        EXPECT_EQ(ToUtf8(utf16), utf8);
+        EXPECT_EQ(Utf16Of(utf8), utf16);
+        EXPECT_EQ(Utf8Of(utf16), utf8);
     }
-    EXPECT_EQ(ToUtf16<char16_t>("a\xFF"
-                                "b\xD0"),
+    EXPECT_EQ(Utf16Of("a\xFF"
+                      "b\xD0"),
         u"a\xFFFD"
         "b\xFFFD");
-    EXPECT_EQ(ToUtf8(std::u16string_view(u"a\xD800"
+    EXPECT_EQ(Utf8Of(std::u16string_view(u"a\xD800"
                                          "b\xDC00")),
         "a\xEF\xBF\xBD"
         "b\xEF\xBF\xBD");
-    EXPECT_EQ(ToUtf8(std::u16string_view(u"\xDC09\xD83D")),
+    EXPECT_EQ(Utf8Of(std::u16string_view(u"\xDC09\xD83D")),
         "\xEF\xBF\xBD\xEF\xBF\xBD");  // halves the wrong way round
 }
 

@@ -106,6 +106,8 @@ skaldrun::SeededGenerator::generate(skaldrun::Race const&, bool, std::__cxx11::b
 skaldrun::SeededGenerator::generate(skaldrun::RaceCode, bool, std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >&)
 skaldrun::SeededGenerator::generate[abi:cxx11](skaldrun::Race const&, bool)
 skaldrun::SeededGenerator::generate[abi:cxx11](skaldrun::RaceCode, bool)
+skaldrun::Utf16Of[abi:cxx11](std::basic_string_view<char, std::char_traits<char> >)
+skaldrun::Utf8Of[abi:cxx11](std::basic_string_view<char16_t, std::char_traits<char16_t> >)
 NAMES
     diff "$work/public" "$work/exported" || fail "the shared library exports other names than the public header's"
 fi

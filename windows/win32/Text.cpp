@@ -1,8 +1,8 @@
 #include "Text.h"
 
-#include "Utf16.h"
+#include <skaldrun/Utf16.h>
 
 std::wstring Utf16(std::string_view utf8)
 {
-    return skaldrun::ToUtf16<wchar_t>(utf8);
+    return skaldrun::WideOf(utf8);
 }
