@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "RecipeStore.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -146,6 +148,28 @@ std::string raceList(const RecipeStore& store)
     return list;
 }
 
+// Every character a name of these races can hold, once each, in the order of
+// their code points: the page's fonts are cut to them.
+std::string nameCharacters(const RecipeStore& store)
+{
+    std::set<char32_t> characters;
+    auto add = [&](std::string_view text) {
+        for (std::size_t at = 0; at < text.size();)
+            if (const std::optional<char32_t> character = NextCodePoint(text, at))
+                characters.insert(*character);
+            else
+                ++at;
+    };
+    for (const SyllableEntry& entry : store.entries)
+        add(entry.text);
+    for (const NicknameText& nickname : store.nicknames)
+        add(nickname);
+    std::string all;
+    for (const char32_t character : characters)
+        AppendCodePoint(all, character);
+    return all;
+}
+
 // Writes the whole text or says why not; a half-written header would only
 // fail later, in a compiler's words.
 bool writeFile(const char* path, const std::string& text)
@@ -161,8 +185,8 @@ bool writeFile(const char* path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: race_tables RECIPES.toml HEADER LIST\n";
+    if (argc != 5) {
+        std::cerr << "usage: race_tables RECIPES.toml HEADER LIST CHARACTERS\n";
         return 2;
     }
     std::ifstream file(argv[1], std::ios::binary);
@@ -179,6 +203,7 @@ int main(int argc, char** argv)
     const std::string_view path = argv[1];
     const std::string_view fileName = path.substr(path.find_last_of("/\\") + 1);
     return writeFile(argv[2], header(*loaded.store, fileName)) && writeFile(argv[3], raceList(*loaded.store))
+            && writeFile(argv[4], nameCharacters(*loaded.store))
         ? 0
         : 1;
 }
