@@ -10,7 +10,7 @@
 //
 // node BuildSite.mjs --exporter design_export.wasm --package DIR --icon PNG
 //     --icon-source XPM --python /usr/bin/python3 --fonts DIR --gpl FILE
-//     --notices FILE --designs FILE --out DIR
+//     --notices FILE --name-characters FILE --designs FILE --out DIR
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
@@ -26,7 +26,8 @@ import { writeServiceWorker } from "./OfflineCopy.mjs";
 
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "notices", "designs", "out"]
+    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "notices", "name-characters", "designs",
+        "out"]
         .map((name) => [name, { type: "string" }])),
 });
 const out = options.out;
@@ -57,7 +58,7 @@ async function exportDesigns() {
     const exports = instance.exports;
     exports._initialize();
     const read = (length) => new TextDecoder().decode(new Uint8Array(exports.memory.buffer, exports.exported_text(), length));
-    return { designs: JSON.parse(read(exports.design_json())), nameCharacters: read(exports.name_characters()) };
+    return JSON.parse(read(exports.design_json()));
 }
 
 // The designs whole, and what the page's script reads of them: the warning,
@@ -202,7 +203,9 @@ function epoch() {
     }
 }
 
-const { designs, nameCharacters } = await exportDesigns();
+const designs = await exportDesigns();
+// Every character a built-in name can hold, as the build lists them.
+const nameCharacters = readFileSync(options["name-characters"], "utf8");
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
 writeFileSync(options.designs, designsModule(designs));

@@ -5,12 +5,10 @@
 // page's figures and texts come from WindowDesigns and nowhere else. A field
 // added to the tables is one line here.
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Engine.h"
 #include "Program.h"
 #include "WindowDesigns.h"
 
@@ -237,35 +235,6 @@ std::string designs()
         .json();
 }
 
-// Every character a name can hold, once each: the texts of every recipe.
-std::string nameCharacters()
-{
-    std::set<std::string> characters;
-    auto add = [&](std::string_view text) {
-        for (std::size_t at = 0; at < text.size();) {
-            std::size_t length = 1;
-            while (
-                at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
-                ++length;
-            characters.insert(std::string(text.substr(at, length)));
-            at += length;
-        }
-    };
-    for (const skaldrun::RaceName& race : skaldrun::RaceNames()) {
-        const skaldrun::NameRecipe& recipe = *skaldrun::Recipe(race.race);
-        for (const skaldrun::SyllableTable& slot : recipe.slots)
-            for (const skaldrun::SyllableEntry& entry : slot)
-                add(entry.text);
-        for (skaldrun::NicknameTable table : {recipe.nicknames, recipe.femaleNicknames})
-            for (const skaldrun::NicknameText& nickname : table)
-                add(nickname);
-    }
-    std::string all;
-    for (const std::string& character : characters)
-        all += character;
-    return all;
-}
-
 std::string result;
 
 }  // namespace
@@ -274,12 +243,6 @@ std::string result;
 EXPORT(design_json) int designJson()
 {
     result = designs();
-    return static_cast<int>(result.size());
-}
-
-EXPORT(name_characters) int nameCharactersText()
-{
-    result = nameCharacters();
     return static_cast<int>(result.size());
 }
 
