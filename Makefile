@@ -42,7 +42,8 @@ WEB_BUILD_DIR := build-web
 # locales' sources (for a Russian locale) for the checks of the library and
 # the manual pages.
 # Docs: ImageMagick's import, which takes the screenshot of the window.
-# Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries, node
+# Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries,
+# binaryen's wasm-opt for the size of the engine for recipe books, node
 # (with npm, which Debian packages apart from it) for the build and the
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
@@ -51,7 +52,7 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbe
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi gir1.2-pango-1.0 \
 	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 imagemagick \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \
-	clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 \
+	clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen \
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
