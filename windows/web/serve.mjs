@@ -1,6 +1,6 @@
 // A plain static server for the site: what make web-run, the tests and the
 // benchmark serve the page with. It sends the files as they are, with their
-// types, the page's Content-Security-Policy and validators, so that a reload
+// types, each page's Content-Security-Policy and validators, so that a reload
 // asks only whether anything changed; it answers a bad address with 400, an
 // unknown one with 404 and any method but GET and HEAD with 405.
 //
@@ -9,7 +9,7 @@
 // the network (a phone) try the page. As a module, serve(siteDir, { port,
 // host }) resolves to the listening server (port 0: any free one).
 import { createHash } from "node:crypto";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, normalize, sep } from "node:path";
@@ -24,16 +24,24 @@ const types = {
     ".png": "image/png",
     ".webmanifest": "application/manifest+json",
     ".txt": "text/plain; charset=utf-8",
+    ".toml": "application/toml; charset=utf-8",
 };
 
-// The policy index.html states, sent as a header as well.
-function policyOf(siteDir) {
+// The policy each page of the site states, sent as a header as well: a
+// page's own with it, index.html's with every other file.
+function policiesOf(siteDir) {
+    const policies = new Map();
+    let pages = [];
     try {
-        const page = readFileSync(join(siteDir, "index.html"), "utf8");
-        return page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
-    } catch {
-        return undefined;
+        pages = readdirSync(siteDir).filter((name) => name.endsWith(".html"));
+    } catch {}
+    for (const name of pages) {
+        const policy = readFileSync(join(siteDir, name), "utf8")
+            .match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
+        if (policy !== undefined)
+            policies.set(join(siteDir, name), policy);
     }
+    return policies;
 }
 
 function answer(response, status, text, headers = {}) {
@@ -43,11 +51,12 @@ function answer(response, status, text, headers = {}) {
 
 export function serve(siteDir, { port = 0, host = "127.0.0.1" } = {}) {
     const root = normalize(siteDir) + sep;
-    const policy = policyOf(siteDir);
+    const policies = policiesOf(root);
+    const sitePolicy = policies.get(join(root, "index.html"));
     const server = createServer(async (request, response) => {
         response.setHeader("X-Content-Type-Options", "nosniff");
-        if (policy !== undefined)
-            response.setHeader("Content-Security-Policy", policy);
+        if (sitePolicy !== undefined)
+            response.setHeader("Content-Security-Policy", sitePolicy);
         if (!["GET", "HEAD"].includes(request.method))
             return answer(response, 405, "Method not allowed", { Allow: "GET, HEAD" });
         let path;
@@ -57,6 +66,8 @@ export function serve(siteDir, { port = 0, host = "127.0.0.1" } = {}) {
             return answer(response, 400, "Bad request");
         }
         const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
+        if (policies.has(file))
+            response.setHeader("Content-Security-Policy", policies.get(file));
         let body;
         let modified;
         try {
