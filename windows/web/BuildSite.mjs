@@ -4,7 +4,7 @@
 // places, the page's script bundled with the engine's package as any program
 // bundles it, the engine's bytes as a classic script for a page opened from
 // disk, the fonts cut to what the windows show and a person may type, the
-// icons, the web app manifest and the service worker. Every file is dated
+// icons, the web app manifest, the recipe workshop and the service worker. Every file is dated
 // SOURCE_DATE_EPOCH (by default the last commit's date), so the same sources
 // give the same bytes.
 //
@@ -22,6 +22,7 @@ import { build } from "esbuild";
 import { designStyles, escapeHtml, windowsMarkup } from "./DesignMarkup.mjs";
 import { iconPng } from "./IconImages.mjs";
 import { writeServiceWorker } from "./OfflineCopy.mjs";
+import { buildWorkshop } from "./workshop/BuildWorkshop.mjs";
 
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
@@ -206,6 +207,7 @@ writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), 
 await pageScript();
 copyFileSync(join(options.package, "skaldrun.wasm"), join(out, "skaldrun.wasm"));
 engineScript();
+await buildWorkshop({ out, packageDir: options.package, applicationTitle: designs.applicationTitle, escapeHtml });
 await writeServiceWorker(out);
 
 const date = epoch();
