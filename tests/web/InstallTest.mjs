@@ -1,17 +1,19 @@
 // The page as an installed web app, in headless Chromium: the browser finds
 // nothing in the way of installing it, its manifest names the program and
 // its icons, a reload with the network gone brings it back whole and giving
-// names, and a new build of the site replaces the old copy.
+// names, and a new build of the site replaces the old copy whole, even from
+// a server that validates by date alone.
 // Usage: node --test InstallTest.mjs, with the environment PageTesting.mjs names.
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
+import { spawn } from "node:child_process";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 
 import { writeServiceWorker } from "../../windows/web/OfflineCopy.mjs";
 import { launchWithProfile, serve } from "./Browser.mjs";
-import { clickAt, Designs, field, generateByClicks, isNameOf, ready, site, windowOf } from "./PageTesting.mjs";
+import { clickAt, Designs, generateByClicks, isNameOf, ready, site, windowOf } from "./PageTesting.mjs";
 
 // A first visit, in a browser of its own, to a site served for it alone,
 // until the site's worker keeps it.
@@ -77,32 +79,111 @@ test("reloaded with the network gone, the page comes back whole and gives names"
     }
 });
 
-test("a new build of the site replaces the old copy the worker kept", async () => {
+// python3's own static server, which validates by date alone: a file whose
+// date has not changed is answered 304, whatever its bytes. It serves the
+// folder by its name, so that a new build can take the old one's place.
+async function serveByDate(folder) {
+    const child = spawn("/usr/bin/python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, "0"],
+        { stdio: ["ignore", "pipe", "ignore"] });
+    const port = await new Promise((resolve, reject) => {
+        let said = "";
+        child.stdout.on("data", (text) => {
+            said += text;
+            const port = said.match(/ port (\d+) /)?.[1];
+            if (port !== undefined)
+                resolve(port);
+        });
+        child.on("exit", (code) => reject(new Error(`http.server stopped with ${code}: ${said}`)));
+    });
+    return { origin: `http://127.0.0.1:${port}`, stop: () => child.kill() };
+}
+
+// What became of each new worker the page saw installing, from the page's start.
+function recordWorkers() {
+    window.workerFates = [];
+    navigator.serviceWorker.getRegistration().then((registration) => registration?.addEventListener("updatefound", () => {
+        const worker = registration.installing;
+        worker.addEventListener("statechange", () => {
+            if (["activated", "redundant"].includes(worker.state))
+                window.workerFates.push(worker.state);
+        });
+    }));
+}
+
+// Every file of the worker's copy, each with the digest of the bytes kept.
+const copyOf = (page) => page.evaluate(async () => {
+    const copy = {};
+    for (const name of await caches.keys()) {
+        const cache = await caches.open(name);
+        for (const request of await cache.keys()) {
+            const bytes = await (await cache.match(request)).arrayBuffer();
+            const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+            copy[new URL(request.url).pathname.slice(1) || "./"] = btoa(String.fromCharCode(...digest));
+        }
+    }
+    return copy;
+});
+
+test("a returning visitor gets a new build whole within two reloads, from a server that validates by date alone, and never a mix", async () => {
     const folder = mkdtempSync(join(tmpdir(), "skaldrun-builds-"));
-    const [first, second] = [join(folder, "first"), join(folder, "second")];
+    const [served, first, second] = ["site", "first", "second"].map((name) => join(folder, name));
     cpSync(site, first, { recursive: true });
     cpSync(site, second, { recursive: true });
-    appendFileSync(join(second, "skaldrun.css"), "/* the next build */\n");
-    const { cache: newCache } = await writeServiceWorker(second);
-    const cachesNow = (page) => page.evaluate(() => caches.keys());
-    const visit = await visitAndKeep(first);
+    // The next build: other bytes in files of the same sizes, and the same
+    // dates for every file of both.
+    const change = (file, from, to) => writeFileSync(join(second, file), readFileSync(join(second, file), "utf8").replaceAll(from, to));
+    change("index.html", Designs.windows.form1.caption, Designs.windows.form1.caption.replace(/.$/, "9"));
+    change("skaldrun.css", "#3a6ea5", "#3a6ea6");
+    const [{ sets: oldCopy }, { sets: newCopy }] = [await writeServiceWorker(first), await writeServiceWorker(second)];
+    const date = statSync(join(site, "index.html")).mtime;
+    for (const build of [first, second])
+        for (const file of readdirSync(build, { recursive: true }))
+            utimesSync(join(build, file), date, date);
+    const looks = (page) => page.evaluate(() => [document.querySelector('[data-design="form1"] .caption').textContent,
+        getComputedStyle(document.documentElement).backgroundColor]);
+    const oldLooks = [Designs.windows.form1.caption, "rgb(58, 110, 165)"];
+    const newLooks = [Designs.windows.form1.caption.replace(/.$/, "9"), "rgb(58, 110, 166)"];
+    const deploy = (build, ...keepingOld) => {
+        rmSync(served, { recursive: true, force: true });
+        cpSync(build, served, { recursive: true, preserveTimestamps: true });
+        for (const file of keepingOld)
+            cpSync(join(first, file), join(served, file), { preserveTimestamps: true });
+    };
+
+    deploy(first);
+    const server = await serveByDate(served);
+    const context = await launchWithProfile({ viewport: { width: 800, height: 600 } });
     try {
-        const [oldCache] = await cachesNow(visit.page);
-        assert.notEqual(oldCache, newCache, "the new build's cache has a name of its own");
-        await stop(visit.server);
-        visit.server = await serve(second, { port: new URL(visit.origin).port });
-        // The reload finds the new worker, which replaces the copy.
-        await visit.page.reload();
-        while ((await cachesNow(visit.page)).join() !== newCache)
-            await visit.page.waitForTimeout(50);
-        await visit.page.reload();
-        await ready(visit.page);
-        const css = await visit.page.evaluate(() => caches.match("skaldrun.css").then((response) => response.text()));
-        assert.match(css, /the next build/);
-        assert.equal(await field(visit.page), "");
+        await context.addInitScript(recordWorkers);
+        const page = context.pages()[0] ?? await context.newPage();
+        await page.goto(`${server.origin}/`);
+        await ready(page);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+        assert.deepEqual(await copyOf(page), oldCopy.page, "the first visit kept the first build");
+        const reload = async () => {
+            await page.reload();
+            await ready(page);
+        };
+        const nextWorker = () => page.waitForFunction(() => window.workerFates.at(-1), null, { timeout: 10000 }).then((fate) => fate.jsonValue());
+
+        // Halfway through a deployment, the new worker and page are there
+        // but not yet the style sheet they go with: the copy stays as it was.
+        deploy(second, "skaldrun.css");
+        await reload();
+        assert.equal(await nextWorker(), "redundant", "the new worker refused the old style sheet");
+        assert.deepEqual(await looks(page), oldLooks);
+        assert.deepEqual(await copyOf(page), oldCopy.page, "the old copy is whole");
+
+        deploy(second);
+        await reload();
+        assert.deepEqual(await looks(page), oldLooks, "the first reload is still the old build, whole");
+        assert.equal(await nextWorker(), "activated", "and finds the new one");
+        await reload();
+        assert.deepEqual(await looks(page), newLooks, "the second reload is the new build");
+        assert.deepEqual(await copyOf(page), newCopy.page, "and the copy is the new build's, whole");
     } finally {
-        await visit.context.close();
-        await stop(visit.server);
+        await context.close();
+        server.stop();
         rmSync(folder, { recursive: true, force: true });
     }
 });

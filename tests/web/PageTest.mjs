@@ -536,11 +536,14 @@ test("once loaded the page works offline, asks no other origin, runs no inline s
             (await indexedDB.databases()).length]);
         assert.deepEqual(kept, ["", 0, 0, 0], "no cookie or storage");
         assert.deepEqual(await context.cookies(), []);
-        // One cache, the service worker's copy of the site's own files.
+        // One cache, the service worker's copy of the site's own files, but
+        // the build's name, which only the network tells, and the engine as
+        // a script, which only a page opened from disk loads.
         const cached = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
             [name, (await (await caches.open(name)).keys()).map((request) => request.url).sort()])));
-        const files = siteFiles().map((file) => `${served.origin}/${file}`);
-        assert.deepEqual(cached.map(([name]) => name.replace(/[0-9a-f]{16}$/, "…")), ["skaldrun-…"]);
+        const files = siteFiles().filter((file) => !["skaldrun-build.txt", "skaldrun-engine.js"].includes(file))
+            .map((file) => `${served.origin}/${file}`);
+        assert.deepEqual(cached.map(([name]) => name.replace(/[0-9a-f]{16}/, "…")), ["skaldrun-…-page"]);
         assert.deepEqual(cached[0][1], [`${served.origin}/`, ...files].sort());
 
         assert.deepEqual(seen.console.filter((line) => /^(error|warning):/.test(line)), [], "the page logged no error or warning");

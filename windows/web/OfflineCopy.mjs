@@ -1,30 +1,48 @@
-// The service worker for a built site: every other file of it, listed, and
-// a cache named after all of their bytes, written into the worker, so that
-// a site whose files change in any way gets a cache of its own.
-// writeServiceWorker(siteDir) writes siteDir/skaldrun-worker.js.
+// The offline copy of a built site: its files in sets, each file with the
+// SHA-256 of its bytes, and a build name made from all of them, written into
+// the service worker, and the build name alone into a file of its own, which
+// tells a page kept offline that the server has another build.
+// writeServiceWorker(siteDir) writes both into siteDir.
 import { createHash } from "node:crypto";
-import { readdirSync, readFileSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, relative, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { build } from "esbuild";
 
-export const WorkerFile = "skaldrun-worker.js";
+import { BuildFile, WorkerFile } from "./KeepOffline.js";
+
 const cachePrefix = "skaldrun-";
 const source = dirname(fileURLToPath(import.meta.url));
+// What no copy holds: what a page asks the network for whenever it can, and
+// the engine as a script, which only a page opened from disk loads.
+const neverKept = new Set([WorkerFile, BuildFile, "skaldrun-engine.js"]);
+// Each set of files a copy keeps whole, in order: a file is in the first
+// set that takes it. The page's comes first, which every copy holds.
+const fileSets = [["page", () => true]];
 
 function filesOf(folder) {
     return readdirSync(folder, { withFileTypes: true }).flatMap((item) =>
         item.isDirectory() ? filesOf(join(folder, item.name)) : [join(folder, item.name)]);
 }
 
+const digestOf = (bytes) => createHash("sha256").update(bytes).digest("base64");
+
 export async function writeServiceWorker(siteDir) {
     const files = filesOf(siteDir).map((file) => relative(siteDir, file).split(sep).join("/"))
-        .filter((file) => file !== WorkerFile).sort();
-    const digest = createHash("sha256");
-    for (const file of files)
-        digest.update(`${file}\n`).update(readFileSync(join(siteDir, file))).update("\n");
-    const site = { cachePrefix, cache: `${cachePrefix}${digest.digest("hex").slice(0, 16)}`, files: ["./", ...files] };
+        .filter((file) => !neverKept.has(file)).sort();
+    // The worker's own code is part of the build, so that a change to it alone still makes a new one.
+    const whole = createHash("sha256").update(readFileSync(join(source, "ServiceWorker.js")));
+    const sets = Object.fromEntries(fileSets.map(([set]) => [set, {}]));
+    for (const file of files) {
+        const bytes = readFileSync(join(siteDir, file));
+        whole.update(`${file}\n`).update(bytes).update("\n");
+        const [set] = fileSets.find(([, takes]) => takes(file));
+        sets[set][file] = digestOf(bytes);
+    }
+    // The site's address is its index.
+    sets.page = { "./": sets.page["index.html"], ...sets.page };
+    const site = { cachePrefix, build: whole.digest("hex").slice(0, 16), sets };
     await build({
         entryPoints: [join(source, "ServiceWorker.js")],
         outfile: join(siteDir, WorkerFile),
@@ -36,5 +54,6 @@ export async function writeServiceWorker(siteDir) {
         define: { SITE: JSON.stringify(site) },
         logLevel: "warning",
     });
+    writeFileSync(join(siteDir, BuildFile), `${site.build}\n`);
     return site;
 }

@@ -1,7 +1,8 @@
-// The page's script. Over HTTP the engine comes from beside it and a service
-// worker keeps the site for offline use once the page is up. Opened from
-// disk, where no .wasm loads and no worker runs, the engine's bytes come in a
-// classic script of their own, skaldrun-engine.js.
+// The page's script. Over HTTP the engine comes from beside it and, once the
+// page is up and working, a service worker keeps the site for offline use.
+// Opened from disk, where no .wasm loads and no worker runs, the engine's
+// bytes come in a classic script of their own, skaldrun-engine.js.
+import { keepForOffline } from "./KeepOffline.js";
 import { RunProgram } from "./Program.js";
 
 function engineFromDisk() {
@@ -14,17 +15,11 @@ function engineFromDisk() {
     });
 }
 
-function keepForOffline() {
-    if (document.readyState === "complete")
-        navigator.serviceWorker.register("skaldrun-worker.js").catch((error) => console.warn(error));
-    else
-        addEventListener("load", keepForOffline, { once: true });
+function loaded() {
+    return document.readyState === "complete" ? Promise.resolve() : new Promise((resolve) => addEventListener("load", resolve, { once: true }));
 }
 
 if (location.protocol === "file:")
     RunProgram(engineFromDisk().then((module) => ({ module })));
-else {
-    RunProgram();
-    if ("serviceWorker" in navigator)
-        keepForOffline();
-}
+else
+    RunProgram().then(loaded).then(keepForOffline);
