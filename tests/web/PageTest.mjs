@@ -10,6 +10,7 @@ import { join, relative } from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
+import { isWorkshopFile } from "../../windows/web/workshop/BuildWorkshop.mjs";
 import { launchWithoutFaces } from "./Browser.mjs";
 import {
     accessibilityTree, clickAt, Designs, field, focused, form1, generateByClicks, input, isDisabled, isNameOf, placeOf, races,
@@ -537,11 +538,12 @@ test("once loaded the page works offline, asks no other origin, runs no inline s
         assert.deepEqual(kept, ["", 0, 0, 0], "no cookie or storage");
         assert.deepEqual(await context.cookies(), []);
         // One cache, the service worker's copy of the site's own files, but
-        // the build's name, which only the network tells, and the engine as
-        // a script, which only a page opened from disk loads.
+        // the build's name, which only the network tells, the engine as a
+        // script, which only a page opened from disk loads, and the recipe
+        // workshop's, which its own first visit keeps.
         const cached = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
             [name, (await (await caches.open(name)).keys()).map((request) => request.url).sort()])));
-        const files = siteFiles().filter((file) => !["skaldrun-build.txt", "skaldrun-engine.js"].includes(file))
+        const files = siteFiles().filter((file) => !["skaldrun-build.txt", "skaldrun-engine.js"].includes(file) && !isWorkshopFile(file))
             .map((file) => `${served.origin}/${file}`);
         assert.deepEqual(cached.map(([name]) => name.replace(/[0-9a-f]{16}/, "…")), ["skaldrun-…-page"]);
         assert.deepEqual(cached[0][1], [`${served.origin}/`, ...files].sort());

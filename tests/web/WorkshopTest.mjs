@@ -1,17 +1,18 @@
 // The recipe workshop as a person meets it, in headless Chromium with real
 // key and mouse events: a book typed in gives the command line's names, a
-// refused one the command line's message at its place, links, the draft and
-// the clipboard.
+// refused one the command line's message at its place, links, the draft
+// online and offline, and the clipboard.
 // Usage: node --test WorkshopTest.mjs, with the environment PageTesting.mjs
 // names and SKALDRUN_REFUSED_RECIPES.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
+import { readdirSync, readFileSync } from "node:fs";
+import { join, relative } from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { served, useSiteAndBrowser, withPage } from "./PageTesting.mjs";
+import { isWorkshopFile } from "../../windows/web/workshop/BuildWorkshop.mjs";
+import { served, site, useSiteAndBrowser, withPage } from "./PageTesting.mjs";
 
 useSiteAndBrowser();
 
@@ -185,4 +186,29 @@ test("«Копировать все» puts the names on the clipboard as the com
         await until(page, "the copy", async () => (await page.getByRole("status").textContent()) === `Скопировано: ${pinned[2]}`);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), pinned[2]);
     }, { ...atWorkshop(), ...clipboard });
+});
+
+// Each set of files the offline copy holds, with its files' addresses.
+const offlineSets = (page) => page.evaluate(async () => Object.fromEntries(await Promise.all((await caches.keys()).map(async (name) =>
+    [name.slice(name.lastIndexOf("-") + 1), (await (await caches.open(name)).keys()).map((request) => request.url).sort()]))));
+
+test("the workshop joins the offline copy on its own first visit, not the main page's, and the draft comes back offline", async () => {
+    await withPage(async ({ page, context }) => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        assert.deepEqual(Object.keys(await offlineSets(page)), ["page"]);
+        await page.getByRole("link", { name: "Свои расы…" }).click();
+        await until(page, "the workshop's files kept", async () => "workshop" in (await offlineSets(page)));
+        const files = readdirSync(site, { recursive: true, withFileTypes: true }).filter((entry) => entry.isFile())
+            .map((entry) => relative(site, join(entry.parentPath ?? entry.path, entry.name))).filter(isWorkshopFile);
+        assert.deepEqual((await offlineSets(page)).workshop, files.map((file) => `${served.origin}/${file}`).sort());
+
+        const draft = dwarves.replace('id = "dwarves"', 'id = "hill-dwarves"');
+        await paste(page, draft);
+        await until(page, "the draft's names", async () => (await page.locator("#command").textContent()).includes("--race hill-dwarves"));
+        await context.setOffline(true);
+        await page.reload();
+        await until(page, "the draft, offline", async () => (await editorText(page)) === draft);
+        await until(page, "its names, offline", async () => (await namesShown(page)).length === 10
+            && (await page.locator("#command").textContent()).includes("--race hill-dwarves"));
+    }, clipboard);
 });

@@ -10,7 +10,8 @@ import { fileURLToPath } from "node:url";
 
 import { build } from "esbuild";
 
-import { BuildFile, WorkerFile } from "./KeepOffline.js";
+import { BuildFile, WorkerFile, WorkshopSet } from "./KeepOffline.js";
+import { isWorkshopFile } from "./workshop/BuildWorkshop.mjs";
 
 const cachePrefix = "skaldrun-";
 const source = dirname(fileURLToPath(import.meta.url));
@@ -18,8 +19,9 @@ const source = dirname(fileURLToPath(import.meta.url));
 // the engine as a script, which only a page opened from disk loads.
 const neverKept = new Set([WorkerFile, BuildFile, "skaldrun-engine.js"]);
 // Each set of files a copy keeps whole, in order: a file is in the first
-// set that takes it. The page's comes first, which every copy holds.
-const fileSets = [["page", () => true]];
+// set that takes it. The page's comes first, which every copy holds; the
+// recipe workshop's joins it from the workshop's first visit.
+const fileSets = [["page", (file) => !isWorkshopFile(file)], [WorkshopSet, () => true]];
 
 function filesOf(folder) {
     return readdirSync(folder, { withFileTypes: true }).flatMap((item) =>

@@ -18,6 +18,10 @@ export const StartBooks = {
     "books/empty.toml": join(source, "books", "empty.toml"),
 };
 
+// Whether a file of the site is the workshop's alone, which the offline copy
+// keeps apart from the main page's.
+export const isWorkshopFile = (file) => /^workshop\.|^books\//.test(file) || file === "skaldrun-recipes.wasm";
+
 // The workshop imports the engine by its package's name, from the package
 // this build made, the part for recipe books with it.
 function packageModules(packageDir) {

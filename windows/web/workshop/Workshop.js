@@ -4,6 +4,7 @@
 // (BookLink.js).
 import { NameGenerator } from "skaldrun";
 
+import { keepSetOffline, WorkshopSet } from "../KeepOffline.js";
 import { bookLinter } from "./BookCheck.js";
 import { createBookEditor, putCursor, replaceText } from "./BookEditor.js";
 import { addressWithBook, bookOfFragment, isBookFragment, LongestLink } from "./BookLink.js";
@@ -375,7 +376,12 @@ async function start() {
     });
 }
 
-start().catch((error) => {
+function loaded() {
+    return document.readyState === "complete" ? Promise.resolve() : new Promise((resolve) => addEventListener("load", resolve, { once: true }));
+}
+
+// Once the workshop works, its files join the site's offline copy.
+start().then(loaded).then(() => keepSetOffline(WorkshopSet)).catch((error) => {
     ui.loadFailure.hidden = false;
     throw error;
 });
