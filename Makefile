@@ -142,6 +142,7 @@ bench: build windows web node_modules/.package-lock.json
 	bench/command-line.sh $(BUILD_DIR)
 	$(BUILD_DIR)/bench/recipe_load_bench
 	node bench/web/PageBench.mjs $(WEB_BUILD_DIR)
+	node bench/web/WorkshopBench.mjs $(WEB_BUILD_DIR)
 
 package: build
 	cmake --build $(BUILD_DIR) --target package
