@@ -12,7 +12,7 @@ import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { isWorkshopFile } from "../../windows/web/workshop/BuildWorkshop.mjs";
-import { served, site, useSiteAndBrowser, withPage } from "./PageTesting.mjs";
+import { accessibilityTree, served, site, useSiteAndBrowser, withPage } from "./PageTesting.mjs";
 
 useSiteAndBrowser();
 
@@ -211,4 +211,19 @@ test("the workshop joins the offline copy on its own first visit, not the main p
         await until(page, "its names, offline", async () => (await namesShown(page)).length === 10
             && (await page.locator("#command").textContent()).includes("--race hill-dwarves"));
     }, clipboard);
+});
+
+test("on a phone's 360 px the editor stands above the names, nothing is wider than the screen, and every control has its name", async () => {
+    await withPage(async ({ page }) => {
+        await until(page, "the example's names", async () => (await namesShown(page)).length === 10);
+        const book = await page.locator(".book").boundingBox();
+        const names = await page.locator(".names").boundingBox();
+        assert.ok(book.y + book.height <= names.y, "the editor first");
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth));
+        const controls = (await accessibilityTree(page)).filter((node) =>
+            ["button", "textbox", "combobox", "checkbox", "spinbutton", "link", "list"].includes(node.role));
+        assert.deepEqual(controls.filter((node) => !node.name), [], "no control without a name");
+        assert.ok(controls.some((node) => node.role === "textbox" && node.name === "Книга рас"));
+        assert.ok(controls.some((node) => node.role === "list" && node.name === "Имена"));
+    }, { ...atWorkshop(), viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true });
 });
