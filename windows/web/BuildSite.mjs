@@ -19,6 +19,7 @@ import { parseArgs } from "node:util";
 
 import { build } from "esbuild";
 
+import { ClassicScript } from "./ClassicScript.mjs";
 import { designStyles, escapeHtml, windowsMarkup } from "./DesignMarkup.mjs";
 import { iconPng } from "./IconImages.mjs";
 import { writeServiceWorker } from "./OfflineCopy.mjs";
@@ -133,20 +134,7 @@ const siteModules = {
 // One classic script rather than modules, which a page opened from disk
 // cannot load. The engine's module finds skaldrun.wasm beside the page.
 async function pageScript() {
-    await build({
-        entryPoints: [join(source, "main.js")],
-        outfile: join(out, "skaldrun-page.js"),
-        bundle: true,
-        format: "iife",
-        platform: "browser",
-        target: "es2022",
-        minify: true,
-        charset: "utf8",
-        legalComments: "none",
-        define: { "import.meta.url": "document.baseURI" },
-        plugins: [siteModules],
-        logLevel: "warning",
-    });
+    await build({ ...ClassicScript, entryPoints: [join(source, "main.js")], outfile: join(out, "skaldrun-page.js"), plugins: [siteModules] });
 }
 
 // From disk the engine's bytes come as a script, which hands them to the

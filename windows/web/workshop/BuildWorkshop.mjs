@@ -9,6 +9,8 @@ import { fileURLToPath } from "node:url";
 
 import { build } from "esbuild";
 
+import { ClassicScript } from "../ClassicScript.mjs";
+
 const source = dirname(fileURLToPath(import.meta.url));
 const sources = join(source, "..", "..", "..");
 // The site's name for each book, and where it comes from.
@@ -35,20 +37,8 @@ function packageModules(packageDir) {
 
 async function script(packageDir) {
     const { outputFiles: [bundle] } = await build({
-        entryPoints: [join(source, "Workshop.js")],
-        write: false,
-        outfile: "workshop.js",
-        bundle: true,
-        format: "iife",
-        platform: "browser",
-        target: "es2022",
-        minify: true,
-        charset: "utf8",
-        legalComments: "none",
-        // The engines lie beside the page.
-        define: { "import.meta.url": "document.baseURI" },
+        ...ClassicScript, entryPoints: [join(source, "Workshop.js")], write: false, outfile: "workshop.js",
         plugins: [packageModules(packageDir)],
-        logLevel: "warning",
     });
     return bundle.contents;
 }
