@@ -185,6 +185,12 @@ test("«Копировать все» puts the names on the clipboard as the com
         await page.getByRole("button", { name: pinned[2] }).click();
         await until(page, "the copy", async () => (await page.getByRole("status").textContent()) === `Скопировано: ${pinned[2]}`);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), pinned[2]);
+
+        // The next names of the same seed, and the command that prints them.
+        await page.getByRole("button", { name: "Ещё" }).click();
+        assert.equal(await page.locator("#command").textContent(),
+            "skaldrun-names --recipes dwarves.toml --race dwarves --nickname --count 16 --seed 7 | tail -n 8");
+        assert.notDeepEqual(await namesShown(page), pinned);
     }, { ...atWorkshop(), ...clipboard });
 });
 
