@@ -1,10 +1,11 @@
 // Nanoseconds per name for every race, with and without a nickname: through
 // the program-wide source as the windows draw, and through a seeded
 // generator in both forms of generate, for the built-in race and for the
-// same race read from races.toml, against two floors measured in the same
+// same race read from races.toml, against three floors measured in the same
 // run: the same draws (PCG32 with Lemire's method) plus copying a name the
-// engine made into a reused buffer, and the draws plus copying each text they
-// pick, one after another. Prints the buffer form's ratio to each, heap
+// engine made into a reused buffer, the draws plus copying each text they
+// pick, one after another, and the draws plus one fixed-size copy of each
+// entry drawn into a reused buffer. Prints the buffer form's ratio to each, heap
 // allocations per name, and the same names drawn through the standard
 // library's Mersenne Twister and uniform_int_distribution, the engine's
 // source before PCG32.
@@ -234,6 +235,40 @@ void pickedFloor(benchmark::State& state, Case c)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The floor the buffer form is held to: the same PCG32 and Lemire draws over
+// the same tables, the nickname's from the table the marks call for, and
+// one copy of a fixed size for each entry drawn, into a reused buffer.
+void fixedCopyFloor(benchmark::State& state, Case c)
+{
+    const skaldrun::NameRecipe& recipe = *skaldrun::Recipe(c.race);
+    const bool gendered = recipe.nicknameRule == skaldrun::NicknameRule::Gendered;
+    skaldrun::Pcg32 random(1);
+    char buffer[(skaldrun::MaxSlots + 1) * skaldrun::MaxTextBytes];
+    for (auto _ : state) {
+        std::size_t length = 0;
+        bool female = false;
+        for (skaldrun::SyllableTable slot : recipe.slots) {
+            const skaldrun::SyllableEntry& entry
+                = slot[random.below(static_cast<std::uint32_t>(slot.size()))];
+            std::memcpy(buffer + length, entry.text.bytes, skaldrun::TableText::ShortBytes);
+            length += entry.text.length;
+            female = female || entry.femaleMark;
+        }
+        if (c.nicknameWanted) {
+            const skaldrun::NicknameTable table
+                = gendered && female ? recipe.femaleNicknames : recipe.nicknames;
+            const skaldrun::NicknameText& text
+                = table[random.below(static_cast<std::uint32_t>(table.size()))];
+            std::memcpy(buffer + length, text.bytes, skaldrun::TableText::ShortBytes);
+            length += text.length;
+        }
+        benchmark::DoNotOptimize(buffer);
+        benchmark::DoNotOptimize(length);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // Keeps the console output and remembers each case's median time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -267,6 +302,7 @@ const Column columns[] = {
     {"file-buffer", fileBuffer},
     {"floor", copyFloor},
     {"picked", pickedFloor},
+    {"copies", fixedCopyFloor},
     {"mt19937", mersenneTwister},
 };
 
@@ -302,20 +338,25 @@ int main(int argc, char** argv)
 
     std::printf("\nns per name, medians of the repetitions: the program-wide source; a seeded generator's\n"
                 "new string and reused buffer, for the built-in race and for it read from races.toml;\n"
-                "the floor of the same draws plus copying a whole name, and of the draws plus copying\n"
-                "each picked text; the buffer form over each; its allocations per name; the standard\n"
-                "library's Mersenne Twister\n");
-    std::printf("%-20s %7s %6s %6s %8s %8s %6s %6s %7s %7s %6s %7s\n", "case", "program", "new", "buffer",
-        "file new", "file buf", "floor", "picked", "/floor", "/picked", "allocs", "mt19937");
+                "the floor of the same draws plus copying a whole name, of the draws plus copying each\n"
+                "picked text, and of the draws plus one fixed-size copy of each entry drawn into a\n"
+                "reused buffer; the buffer form over each, the book's race's over the last; the buffer\n"
+                "form's allocations per name; the standard library's Mersenne Twister\n");
+    std::printf("%-20s %7s %6s %6s %8s %8s %6s %6s %6s %6s %7s %7s %8s %6s %7s\n", "case", "program", "new",
+        "buffer", "file new", "file buf", "floor", "picked", "copies", "/floor", "/picked", "/copies",
+        "file/cop", "allocs", "mt19937");
     for (const Case& c : cases) {
         auto time = [&](const char* column) {
             const auto found = reporter.times.find(std::string(column) + "/" + c.label);
             return found == reporter.times.end() ? 0.0 : found->second;
         };
-        std::printf("%-20s %7.1f %6.1f %6.1f %8.1f %8.1f %6.1f %6.1f %7.2f %7.2f %6.2f %7.1f\n", c.label,
-            time("program"), time("new"), time("buffer"), time("file-new"), time("file-buffer"),
-            time("floor"), time("picked"), time("buffer") / time("floor"), time("buffer") / time("picked"),
-            reporter.allocsPerName[std::string("buffer/") + c.label], time("mt19937"));
+        std::printf(
+            "%-20s %7.1f %6.1f %6.1f %8.1f %8.1f %6.1f %6.1f %6.1f %6.2f %7.2f %7.2f %8.2f %6.2f %7.1f\n",
+            c.label, time("program"), time("new"), time("buffer"), time("file-new"), time("file-buffer"),
+            time("floor"), time("picked"), time("copies"), time("buffer") / time("floor"),
+            time("buffer") / time("picked"), time("buffer") / time("copies"),
+            time("file-buffer") / time("copies"), reporter.allocsPerName[std::string("buffer/") + c.label],
+            time("mt19937"));
     }
     return 0;
 }

@@ -98,8 +98,11 @@ Problem setRace(NamesRequest& request, std::string_view value)
     return std::nullopt;
 }
 
+// "-" is standard input, as for the GNU tools; an empty name is none at all.
 Problem setRecipes(NamesRequest& request, std::string_view value)
 {
+    if (value.empty())
+        return std::string("имя файла рецептов пусто: укажите файл или «-», чтобы читать стандартный ввод");
     request.recipes = value;
     return std::nullopt;
 }
@@ -260,7 +263,8 @@ private:
             return "параметр " + Quoted(shown) + " не принимает значения";
         if (option.takesValue && !value && next_ < arguments_.size())
             value = arguments_[next_++];
-        if (option.takesValue && value.value_or("").empty())
+        // A file's name, the one value of several words, may be given empty on purpose.
+        if (option.takesValue && (!value || (value->empty() && option.apply != setRecipes)))
             return "параметру " + Quoted(shown) + " нужно значение";
         if (Problem problem = option.apply(parsed_.request, value.value_or("")))
             return problem;
@@ -310,10 +314,20 @@ std::string Quoted(std::string_view text)
 
 std::string UnknownRaceProblem(std::string_view race, const skaldrun::RecipeBook& book)
 {
+    // A large book's list would not fit a line: the first few, and where the rest are.
+    constexpr std::size_t listedAtMost = 8;
+    const auto known = book.races();
     std::vector<std::string> races;
-    for (const skaldrun::Race& known : book.races())
-        races.push_back(std::string(known.id()) + " (" + std::string(known.caption()) + ")");
-    return "неизвестная раса " + Quoted(race) + ": укажите " + listed(races);
+    for (std::size_t i = 0; i < known.size() && i < listedAtMost; ++i)
+        races.push_back(std::string(known[i].id()) + " (" + std::string(known[i].caption()) + ")");
+    const std::string problem = "неизвестная раса " + Quoted(race) + ": укажите ";
+    if (known.size() <= listedAtMost)
+        return problem + listed(races);
+    std::string first;
+    for (const std::string& each : races)
+        first += each + ", ";
+    return problem + "одну из " + std::to_string(known.size()) + " рас файла: " + first
+        + "… (все их называет --list-races)";
 }
 
 std::string UnreadableRecipesProblem(std::string_view path, std::string_view reason)

@@ -1,5 +1,6 @@
 // skaldrun-names on Linux and the other POSIX systems.
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
@@ -49,7 +50,6 @@ Written writeAll(int descriptor, std::string_view bytes)
             if (errno == EINTR)
                 continue;
             lastFailure = errno;
-            // Only where SIGPIPE is ignored: by default it has ended the program quietly already.
             return errno == EPIPE ? Written::ReaderGone : Written::Failed;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -91,8 +91,16 @@ std::FILE* OpenForReading(std::string_view utf8Path)
     return std::fopen(std::string(utf8Path).c_str(), "rb");
 }
 
+std::FILE* StandardInput()
+{
+    return stdin;
+}
+
 int main(int argc, char** argv)
 {
+    // A reader that goes away ends the output quietly and with status 0, as
+    // the classic tools end; the signal would end it with 141 instead.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return RunNames(arguments);
 }

@@ -16,5 +16,8 @@ void WriteError(std::string_view utf8);
 std::string WriteFailure();
 
 // A file named in UTF-8, opened for reading bytes; nullptr with errno set
-// when it cannot be. Windows takes the name in UTF-16, so any letters open.
+// when it cannot be: EISDIR for a folder, ENODEV for a device that is not a
+// file. Windows takes the name in UTF-16, so any letters open.
 std::FILE* OpenForReading(std::string_view utf8Path);
+// Standard input, read as bytes.
+std::FILE* StandardInput();

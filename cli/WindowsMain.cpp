@@ -2,6 +2,9 @@
 // whatever the code page, and become UTF-8 for the rest of the program.
 #include <windows.h>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <io.h>
 #include <string_view>
 #include <vector>
 
@@ -127,7 +130,32 @@ std::string WriteFailure()
 
 std::FILE* OpenForReading(std::string_view utf8Path)
 {
-    return _wfopen(utf16(utf8Path).c_str(), L"rb");
+    // Windows refuses to open a folder as access denied, which is not the reason.
+    const std::wstring path = utf16(utf8Path);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    std::FILE* file = _wfopen(path.c_str(), L"rb");
+    // CON, NUL, COM1 and the like name devices in every folder: a console
+    // would wait for a book to be typed, and the others are none.
+    const bool device = file != nullptr
+        ? GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK
+        : errno == EBADF;
+    if (device) {
+        if (file != nullptr)
+            std::fclose(file);
+        errno = ENODEV;
+        return nullptr;
+    }
+    return file;
+}
+
+std::FILE* StandardInput()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    return stdin;
 }
 
 namespace {

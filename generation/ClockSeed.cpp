@@ -58,7 +58,7 @@ std::uint64_t ClockEntropy()
     return entropy;
 }
 
-std::uint32_t SeedFromClock()
+std::uint32_t SeedFromClock() noexcept
 {
     return static_cast<std::uint32_t>(ClockEntropy() >> 32u);
 }

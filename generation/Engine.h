@@ -5,17 +5,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <skaldrun/NameGenerator.h>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "CaseFold.h"
 #include "Pcg32.h"
 
 namespace skaldrun {
-
-enum class GenderFlag : int { Male = 1, Female = 2 };
 
 // Uniform integers: draw(n) is in [0, n), each value equally likely.
 class RandomSource {
@@ -109,7 +109,32 @@ struct NameRecipe {
     NicknameTable femaleNicknames;  // empty unless the rule is gendered
 };
 
-// The recipe of a built-in race, or nullptr for RaceCode::None.
+// What a Race stands for: its names and its recipe.
+struct Race::Definition {
+    std::string_view id;
+    std::string_view caption;  // UTF-8
+    NameRecipe recipe;
+};
+using RaceDefinition = Race::Definition;
+
+// The engine's way into a Race, which the public header keeps opaque.
+struct RaceAccess {
+    // A race whose definition lives as long as `owner`, or, without one, for
+    // the whole program, as the built-in ones do.
+    static Race Of(const RaceDefinition& definition, std::shared_ptr<const void> owner = nullptr)
+    {
+        return Race(std::shared_ptr<const RaceDefinition>(std::move(owner), &definition));
+    }
+    static const RaceDefinition& Definition(const Race& race) { return *race.definition_; }
+};
+
+inline const NameRecipe& RecipeOf(const Race& race)
+{
+    return RaceAccess::Definition(race).recipe;
+}
+
+// The recipe of a built-in race, or nullptr for RaceCode::None and any value
+// outside the enumeration.
 const NameRecipe* Recipe(RaceCode race);
 
 // std::nullopt is the no-race outcome, returned for RaceCode::None without a
@@ -117,14 +142,14 @@ const NameRecipe* Recipe(RaceCode race);
 std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSource& random);
 // The same into `name`, reusing its storage; false for RaceCode::None.
 bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::string& name);
-// A name of any recipe, a built-in one or a book's, into `name`.
-void Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name);
+// A name of any recipe, a built-in one or a book's, into `name`; its gender.
+Gender Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name);
 
-// Lower case for the letters a race's id or caption can hold: Latin A to Z
-// and the Cyrillic capitals U+0400 to U+042F. Every other byte stays. Races
-// are found, and told apart, by their names in this case.
-std::string LowerCase(std::string_view text);
-// The race an id or a caption names, in any letter case, or nullptr.
-const Race* FindRace(std::span<const Race> races, std::string_view idOrCaption);
+// Whether any entry of the recipe's slots carries the female mark.
+bool HasFemaleEntries(const NameRecipe& recipe) noexcept;
+
+// The race an id or a caption names, in any letter case (as FoldCase folds
+// it), or nullptr.
+const RaceDefinition* FindRace(std::span<const RaceDefinition> races, std::string_view idOrCaption);
 
 }  // namespace skaldrun

@@ -4,6 +4,7 @@
 #include "BuiltInRaces.h"
 #include "ClockSeed.h"
 #include "ProgramRandom.h"
+#include "RecipeStore.h"
 
 #if defined(__GNUC__)
 #define INLINE_ALL [[gnu::flatten]]
@@ -21,8 +22,24 @@ Pcg32Source& programSource()
     return source;
 }
 
-// The race codes are the places of the races in the built-in book.
-static_assert(std::size(builtin::Races) == static_cast<std::size_t>(RaceCode::Undead));
+// Each race code names the race of races.toml at its place, from 1 on: the
+// build stops when the file's races and the enumeration part.
+struct CodedRace {
+    RaceCode race;
+    std::string_view id;
+};
+constexpr CodedRace codedRaces[] = {{RaceCode::Alliance, "alliance"}, {RaceCode::NightElves, "night-elves"},
+    {RaceCode::Horde, "horde"}, {RaceCode::Undead, "undead"}};
+constexpr bool codesNameTheirRaces()
+{
+    if (std::size(codedRaces) != std::size(builtin::Races))
+        return false;
+    for (std::size_t i = 0; i < std::size(codedRaces); ++i)
+        if (static_cast<std::size_t>(codedRaces[i].race) != i + 1 || codedRaces[i].id != builtin::Races[i].id)
+            return false;
+    return true;
+}
+static_assert(codesNameTheirRaces(), "RaceCode's races are not races.toml's, in its order");
 
 std::size_t drawIndex(RandomSource& random, std::size_t tableSize)
 {
@@ -37,7 +54,7 @@ std::size_t drawIndex(Pcg32& random, std::size_t tableSize)
 // template on the source, so that a generator's own PCG32 is drawn from
 // without a call through RandomSource.
 template <typename Source>
-void compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std::string& name)
+Gender compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std::string& name)
 {
     // Every text is copied in fixed widths, ShortBytes and, when it is
     // longer, the rest of MaxTextBytes, so the buffer holds that many for every slot
@@ -57,46 +74,50 @@ void compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std:
         return table[drawIndex(random, table.size())];
     };
 
-    GenderFlag gender = GenderFlag::Male;
+    Gender gender = Gender::Male;
     for (const SyllableTable& slot : recipe.slots) {
         const SyllableEntry& entry = drawFrom(slot);
         take(entry.text);
         if (entry.femaleMark)
-            gender = GenderFlag::Female;
+            gender = Gender::Female;
     }
     if (nicknameWanted && recipe.nicknameRule != NicknameRule::None) {
-        const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == GenderFlag::Female;
+        const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == Gender::Female;
         // Picked by index rather than by a branch, which the gender would make unpredictable.
         const NicknameTable tables[] = {recipe.nicknames, recipe.femaleNicknames};
         take(drawFrom(tables[female]));
     }
 
     name.assign(buffer.data(), length);
+    return gender;
 }
 
 // A generator's state lives in the generator: each name is drawn from a
 // source resumed from it, and the state is stored where the source got to.
 // All of it in one body, so that the state stays in registers throughout.
-INLINE_ALL void drawName(std::uint64_t& state, std::uint64_t increment, const NameRecipe& recipe,
+INLINE_ALL Gender drawName(std::uint64_t& state, std::uint64_t increment, const NameRecipe& recipe,
     bool nicknameWanted, std::string& name)
 {
     Pcg32 generator = Pcg32::Resumed(state, increment);
-    compose(recipe, nicknameWanted, generator, name);
+    const Gender gender = compose(recipe, nicknameWanted, generator, name);
     state = generator.state();
+    return gender;
 }
 
 }  // namespace
 
 const NameRecipe* Recipe(RaceCode race)
 {
-    if (race == RaceCode::None)
+    // A value cast from any integer may stand outside the enumeration.
+    const auto code = static_cast<std::size_t>(race);
+    if (code < 1 || code > std::size(builtin::Races))
         return nullptr;
-    return &builtin::Races[static_cast<std::size_t>(race) - 1].recipe();
+    return &builtin::Races[code - 1].recipe;
 }
 
-void Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name)
+Gender Generate(const NameRecipe& recipe, bool nicknameWanted, RandomSource& random, std::string& name)
 {
-    compose(recipe, nicknameWanted, random, name);
+    return compose(recipe, nicknameWanted, random, name);
 }
 
 bool Generate(RaceCode race, bool nicknameWanted, RandomSource& random, std::string& name)
@@ -141,37 +162,37 @@ void SeedProgramRandom(std::uint32_t seed)
     programSource() = Pcg32Source(seed);
 }
 
-std::span<const RaceName> RaceNames()
+std::span<const RaceName> RaceNames() noexcept
 {
     return builtin::Names;
 }
 
 RaceCode RaceNamed(std::string_view idOrCaption)
 {
-    const Race* race = FindRace(builtin::Races, idOrCaption);
+    const RaceDefinition* race = FindRace(builtin::Races, idOrCaption);
     return race == nullptr ? RaceCode::None : static_cast<RaceCode>(race - builtin::Races + 1);
 }
 
 const RecipeBook& RecipeBook::BuiltIn()
 {
-    static const RecipeBook book(builtin::Races);
+    static const RecipeBook book(BookContents(builtin::Races));
     return book;
 }
 
-SeededGenerator::SeededGenerator(std::uint32_t seed)
+SeededGenerator::SeededGenerator(std::uint32_t seed) noexcept
 {
     const Pcg32 seeded(seed);
     state_ = seeded.state();
     increment_ = seeded.increment();
 }
 
-SeededGenerator::SeededGenerator(std::uint64_t state, std::uint64_t increment)
+SeededGenerator::SeededGenerator(std::uint64_t state, std::uint64_t increment) noexcept
     : state_(state)
     , increment_(increment)
 {
 }
 
-SeededGenerator SeededGenerator::FromClock()
+SeededGenerator SeededGenerator::FromClock() noexcept
 {
     const Pcg32 seeded(ClockEntropy());
     return SeededGenerator(seeded.state(), seeded.increment());
@@ -185,13 +206,12 @@ std::optional<std::string> SeededGenerator::generate(RaceCode race, bool nicknam
     return name;
 }
 
-bool SeededGenerator::generate(RaceCode race, bool nicknameWanted, std::string& name)
+std::optional<Gender> SeededGenerator::generate(RaceCode race, bool nicknameWanted, std::string& name)
 {
     const NameRecipe* recipe = Recipe(race);
     if (recipe == nullptr)
-        return false;
-    drawName(state_, increment_, *recipe, nicknameWanted, name);
-    return true;
+        return std::nullopt;
+    return drawName(state_, increment_, *recipe, nicknameWanted, name);
 }
 
 std::string SeededGenerator::generate(const Race& race, bool nicknameWanted)
@@ -201,9 +221,9 @@ std::string SeededGenerator::generate(const Race& race, bool nicknameWanted)
     return name;
 }
 
-void SeededGenerator::generate(const Race& race, bool nicknameWanted, std::string& name)
+Gender SeededGenerator::generate(const Race& race, bool nicknameWanted, std::string& name)
 {
-    drawName(state_, increment_, race.recipe(), nicknameWanted, name);
+    return drawName(state_, increment_, RecipeOf(race), nicknameWanted, name);
 }
 
 }  // namespace skaldrun

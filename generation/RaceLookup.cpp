@@ -1,38 +1,54 @@
+#include <algorithm>
+
+#include "CaseFolding.h"
 #include "Engine.h"
+#include "Utf8.h"
 
 namespace skaldrun {
 
-std::string LowerCase(std::string_view text)
+char32_t FoldCase(char32_t codePoint)
 {
-    std::string lower(text);
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        auto byte = static_cast<unsigned char>(lower[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            lower[i] = static_cast<char>(byte - 'A' + 'a');
-        } else if (byte == 0xD0 && i + 1 < lower.size()) {
-            auto next = static_cast<unsigned char>(lower[i + 1]);
-            if (next >= 0x80 && next <= 0x8F) {  // Ѐ to Џ become ѐ to џ
-                lower[i] = static_cast<char>(0xD1);
-                lower[i + 1] = static_cast<char>(next + 0x10);
-            } else if (next >= 0x90 && next <= 0x9F) {  // А to П become а to п
-                lower[i + 1] = static_cast<char>(next + 0x20);
-            } else if (next >= 0xA0 && next <= 0xAF) {  // Р to Я become р to я
-                lower[i] = static_cast<char>(0xD1);
-                lower[i + 1] = static_cast<char>(next - 0x20);
-            }
-            ++i;
-        }
-    }
-    return lower;
+    // The last run that begins at or before the code point is the only one that may hold it.
+    const FoldRun* after = std::upper_bound(std::begin(FoldRuns), std::end(FoldRuns), codePoint,
+        [](char32_t wanted, const FoldRun& run) { return wanted < run.first; });
+    if (after == std::begin(FoldRuns))
+        return codePoint;
+    const FoldRun& run = *(after - 1);
+    const char32_t offset = codePoint - run.first;
+    if (offset % run.step != 0 || offset / run.step >= run.count)
+        return codePoint;
+    return static_cast<char32_t>(static_cast<std::int32_t>(codePoint) + run.delta);
 }
 
-const Race* FindRace(std::span<const Race> races, std::string_view idOrCaption)
+std::string FoldCase(std::string_view text)
 {
-    const std::string wanted = LowerCase(idOrCaption);
-    for (const Race& race : races)
-        if (wanted == race.id() || wanted == LowerCase(race.caption()))
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::optional<char32_t> codePoint = NextCodePoint(text, at))
+            AppendCodePoint(folded, FoldCase(*codePoint));
+        else
+            folded += text[at++];
+    }
+    return folded;
+}
+
+const RaceDefinition* FindRace(std::span<const RaceDefinition> races, std::string_view idOrCaption)
+{
+    const std::string wanted = FoldCase(idOrCaption);
+    for (const RaceDefinition& race : races)
+        if (wanted == race.id || wanted == FoldCase(race.caption))
             return &race;
     return nullptr;
+}
+
+bool HasFemaleEntries(const NameRecipe& recipe) noexcept
+{
+    for (const SyllableTable& slot : recipe.slots)
+        for (const SyllableEntry& entry : slot)
+            if (entry.femaleMark)
+                return true;
+    return false;
 }
 
 }  // namespace skaldrun

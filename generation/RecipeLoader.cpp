@@ -150,7 +150,7 @@ public:
                         + ": в файле рецептов бывают только расы, каждая под заголовком [[race]]");
         }
         if (races == nullptr) {
-            refuse(Place{1, 1}, "в файле нет ни одной расы: опишите каждую под заголовком [[race]]");
+            refuse(Place{1, 1}, std::string(NoRacesMessage));
             return {};
         }
         const toml::array* list = races->as_array();
@@ -456,7 +456,7 @@ private:
         };
         std::vector<Names> folded;
         for (const RaceDraft& race : book)
-            folded.push_back({std::string(race.id), LowerCase(race.caption)});
+            folded.push_back({std::string(race.id), FoldCase(race.caption)});
         for (std::size_t later = 0; later < book.size(); ++later) {
             for (std::size_t earlier = 0; earlier < later; ++earlier) {
                 const Names& a = folded[later];
@@ -513,7 +513,6 @@ std::shared_ptr<const RecipeStore> store(const std::vector<RaceDraft>& book)
     stored->entries.reserve(entries);
     stored->nicknames.reserve(nicknames);
     stored->slots.reserve(slots);
-    stored->recipes.reserve(book.size());
     stored->races.reserve(book.size());
 
     auto keep = [&](std::string_view text) {
@@ -537,9 +536,9 @@ std::shared_ptr<const RecipeStore> store(const std::vector<RaceDraft>& book)
         }
         const NicknameTable male = keepList(race.nicknames);
         const NicknameTable female = keepList(race.femaleNicknames);
-        stored->recipes.push_back({std::span(stored->slots.data() + firstSlot, race.slots.size()),
-            race.nicknameRule, male, female});
-        stored->races.emplace_back(keep(race.id).view(), keep(race.caption).view(), stored->recipes.back());
+        const NameRecipe recipe{
+            std::span(stored->slots.data() + firstSlot, race.slots.size()), race.nicknameRule, male, female};
+        stored->races.push_back({keep(race.id).view(), keep(race.caption).view(), recipe});
     }
     stored->texts.insert(stored->texts.end(), MaxTextBytes, '\0');
     return stored;
@@ -579,17 +578,6 @@ LoadedRecipes LoadRecipes(std::string_view text, std::string_view fileName)
     if (const auto& refusal = reader.first())
         return refused(refusal->place, refusal->message);
     return LoadedRecipes{store(book), std::nullopt};
-}
-
-RecipeBook::RecipeBook(std::string_view text, std::string_view fileName)
-{
-    LoadedRecipes loaded = LoadRecipes(text, fileName);
-    if (loaded.error) {
-        error_ = std::make_shared<const RecipeError>(std::move(*loaded.error));
-        return;
-    }
-    store_ = std::move(loaded.store);
-    races_ = store_->races;
 }
 
 }  // namespace skaldrun

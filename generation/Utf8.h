@@ -1,9 +1,10 @@
-// Reading UTF-8 one code point at a time, as the recipe loader checks its
-// texts and the tests check the tables'.
+// UTF-8 one code point at a time: read, as the recipe loader checks its texts,
+// the command line its arguments and the tests the tables'; and written.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace skaldrun {
@@ -32,6 +33,20 @@ inline std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t&
         return std::nullopt;
     at += static_cast<std::size_t>(length);
     return codePoint;
+}
+
+// Appends the code point's UTF-8 bytes.
+inline void AppendCodePoint(std::string& text, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+        return;
+    }
+    const int length = codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
+    constexpr unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(leads[length] | (codePoint >> (6 * (length - 1))));
+    for (int k = length - 2; k >= 0; --k)
+        text += static_cast<char>(0x80 | ((codePoint >> (6 * k)) & 0x3F));
 }
 
 }  // namespace skaldrun

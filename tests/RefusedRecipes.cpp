@@ -163,6 +163,10 @@ const std::vector<RefusedRecipe>& RefusedRecipes()
         {"a caption twice in other letters",
             raceWith("") + race("id = \"trolls\"\n", "caption = \"ГНОМЫ\"\n", slots), 7, 11,
             "название «ГНОМЫ» уже есть у расы в строке 1"},
+        {"a caption twice in other letters of another alphabet",
+            race(id, "caption = \"Élan\"\n", slots)
+                + race("id = \"trolls\"\n", "caption = \"élan\"\n", slots),
+            7, 11, "название «élan» уже есть у расы в строке 1"},
         {"a caption that is another race's id",
             raceWith("") + race("id = \"trolls\"\n", "caption = \"Dwarves\"\n", slots), 7, 11,
             "название «Dwarves» уже служит id расы в строке 1"},

@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,7 +85,13 @@ TEST(SeededGenerator, TwoOfOneSeedAgreeCallForCallAndNoRaceDrawsNothing)
 {
     SeededGenerator first(7);
     SeededGenerator second(7);
-    EXPECT_EQ(first.generate(RaceCode::None, true), std::nullopt);
+    // None, and values cast from integers that no race has, are the no-race outcome.
+    std::string untouched = "kept";
+    for (int code : {0, 5, 6, -1, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(first.generate(static_cast<RaceCode>(code), true), std::nullopt) << code;
+        EXPECT_FALSE(first.generate(static_cast<RaceCode>(code), false, untouched)) << code;
+        EXPECT_EQ(untouched, "kept");
+    }
     for (int i = 0; i < 200; ++i) {
         const auto race = static_cast<RaceCode>(1 + i % 4);
         const bool nicknameWanted = i % 3 == 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <skaldrun/NameGenerator.h>
+#include <string>
 #include <string_view>
 
 #define EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -91,13 +92,34 @@ EXPORT(race_name) int raceName(int index, int field)
     return putText(field == 0 ? name.id : name.caption);
 }
 
+// 1 when some of the index-th race's names are female, 0 when none is.
+EXPORT(race_has_female_names) int raceHasFemaleNames(int index)
+{
+    const auto names = skaldrun::RaceNames();
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size())
+        return 0;
+    return names[static_cast<std::size_t>(index)].hasFemaleNames ? 1 : 0;
+}
+
+skaldrun::Gender lastGender = skaldrun::Gender::Male;
+
 // Puts a name into the buffer and returns its length; -1 is the no-race
-// outcome, or no seed yet.
+// outcome, or no seed yet. name_gender then tells whether it is female.
 EXPORT(generate) int generate(int race, int nicknameWanted)
 {
     if (!generator)
         return -1;
-    const std::optional<std::string> name
-        = generator->generate(static_cast<skaldrun::RaceCode>(race), nicknameWanted != 0);
-    return name ? putText(*name) : -1;
+    std::string name;
+    const std::optional<skaldrun::Gender> gender
+        = generator->generate(static_cast<skaldrun::RaceCode>(race), nicknameWanted != 0, name);
+    if (!gender)
+        return -1;
+    lastGender = *gender;
+    return putText(name);
+}
+
+// 1 when the name made last is female, else 0.
+EXPORT(name_gender) int nameGender()
+{
+    return lastGender == skaldrun::Gender::Female ? 1 : 0;
 }

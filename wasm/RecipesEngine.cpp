@@ -113,12 +113,29 @@ EXPORT(race_name) int raceName(int index, int field)
     return putText(field == 0 ? race.id() : race.caption());
 }
 
+// 1 when some of the index-th race's names are female, 0 when none is.
+EXPORT(race_has_female_names) int raceHasFemaleNames(int index)
+{
+    if (!book || index < 0 || static_cast<std::size_t>(index) >= book->races().size())
+        return 0;
+    return book->races()[static_cast<std::size_t>(index)].hasFemaleNames() ? 1 : 0;
+}
+
+skaldrun::Gender lastGender = skaldrun::Gender::Male;
+
 // Puts a name into the buffer and returns its length; -1 is the no-race
-// outcome, or no seed or book yet.
+// outcome, or no seed or book yet. name_gender then tells whether it is female.
 EXPORT(generate) int generate(int race, int nicknameWanted)
 {
     if (!generator || !book || race < 1 || static_cast<std::size_t>(race) > book->races().size())
         return -1;
-    generator->generate(book->races()[static_cast<std::size_t>(race - 1)], nicknameWanted != 0, name);
+    lastGender
+        = generator->generate(book->races()[static_cast<std::size_t>(race - 1)], nicknameWanted != 0, name);
     return putText(name);
+}
+
+// 1 when the name made last is female, else 0.
+EXPORT(name_gender) int nameGender()
+{
+    return lastGender == skaldrun::Gender::Female ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 // described as skaldrun.js describes the other, and the reading of a book.
 import { compileFrom } from "#host";
 
-import { RecipeError } from "./skaldrun.js";
+import { RecipeError } from "./recipe-error.js";
 
 export const engineFile = "skaldrun-recipes.wasm";
 export const engineTitle = "Skaldrun's engine for recipe books";
@@ -21,10 +21,37 @@ export function compileEngine() {
     return defaultModule;
 }
 
-// Reads the book of a recipe file's text into the engine, or throws the
-// loader's RecipeError.
-export function read(engine, text) {
-    const bytes = new TextEncoder().encode(text);
+// A surrogate without its other half, which no UTF-8 can hold.
+const loneSurrogate = /([\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF])/;
+
+// The UTF-8 of a string as it stands: a lone surrogate becomes the three
+// bytes that encode its value, which the engine refuses as not UTF-8 where
+// it stands, instead of the U+FFFD that TextEncoder would quietly put there.
+function bytesOf(text) {
+    const encoder = new TextEncoder();
+    if (!loneSurrogate.test(text))
+        return encoder.encode(text);
+    // Split at each lone surrogate, which the split keeps at the odd places.
+    const parts = text.split(loneSurrogate).map((part, index) => {
+        if (index % 2 === 0)
+            return encoder.encode(part);
+        const unit = part.charCodeAt(0);
+        return Uint8Array.of(0xe0 | (unit >> 12), 0x80 | ((unit >> 6) & 0x3f), 0x80 | (unit & 0x3f));
+    });
+    const bytes = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
+    let at = 0;
+    for (const part of parts) {
+        bytes.set(part, at);
+        at += part.length;
+    }
+    return bytes;
+}
+
+// Reads the book of a recipe file's text, or of its bytes, into the engine,
+// or throws the loader's RecipeError. Bytes are checked by the engine as the
+// command line checks a file's.
+export function read(engine, recipes) {
+    const bytes = typeof recipes === "string" ? bytesOf(recipes) : recipes instanceof ArrayBuffer ? new Uint8Array(recipes) : recipes;
     // The engine reads no more of a text than it needs to refuse it as too long.
     const length = Math.min(bytes.length, engine.recipe_text_capacity());
     // Made room for first: the memory may grow, and each view is taken after.

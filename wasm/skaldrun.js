@@ -4,9 +4,12 @@
 // come from) is in the module that "#host" names for each of them.
 import { compileFrom, randomSeed, urlOf } from "#host";
 
+export { RecipeError } from "./recipe-error.js";
+
 const unseeded = Symbol("unseeded");
 // What both engines export, all of which this module uses.
-const engineExports = ["memory", "_initialize", "text_buffer", "text_capacity", "seed", "race_named", "race_name", "generate"];
+const engineExports = ["memory", "_initialize", "text_buffer", "text_capacity", "seed", "race_named", "race_name",
+    "race_has_female_names", "generate", "name_gender"];
 // Quoted values are cut to this many characters in a message.
 const quotedLength = 40;
 let defaultModule;
@@ -52,11 +55,13 @@ async function compile(source, name) {
 }
 
 // The engine of the built-in races; skaldrun-recipes.js describes the other
-// in the same terms.
+// in the same terms. The other exports all of this one's, so it is told
+// apart by what it has besides, which this one must not have.
 const builtInEngine = {
     engineFile: "skaldrun.wasm",
     engineTitle: "Skaldrun's engine",
     engineExports: [],
+    otherEngine: { exportName: "read_recipes", title: "the engine for recipe books, which takes options.recipes" },
     // The engine beside this module, where bundlers find it too.
     compileEngine() {
         defaultModule ??= compileFrom(new URL("./skaldrun.wasm", import.meta.url), "skaldrun.wasm").catch((error) => {
@@ -69,30 +74,25 @@ const builtInEngine = {
 };
 
 // An instance of a module that imports nothing and exports at least what
-// this module uses of it; `name` says which module it is in a message, and
-// `title` which engine it should have been.
-async function instantiate(module, name, title, needed) {
+// this module uses of it, and is not the other engine; `name` says which
+// module it is in a message, and `kind` which engine it should have been.
+async function instantiate(module, name, kind) {
+    const needed = [...engineExports, ...kind.engineExports];
     const imports = WebAssembly.Module.imports(module).map((entry) => `${entry.module}.${entry.name}`);
     const exported = new Set(WebAssembly.Module.exports(module).map((entry) => entry.name));
     const missing = needed.filter((entry) => !exported.has(entry));
-    if (imports.length > 0 || missing.length > 0) {
-        const why = imports.length > 0 ? `it imports ${imports.join(", ")}` : `it has no ${missing.join(", ")}`;
-        throw new TypeError(`Skaldrun: ${name} is not ${title}: ${why}`);
-    }
+    let why;
+    if (imports.length > 0)
+        why = `it imports ${imports.join(", ")}`;
+    else if (missing.length > 0)
+        why = `it has no ${missing.join(", ")}`;
+    else if (kind.otherEngine !== undefined && exported.has(kind.otherEngine.exportName))
+        why = `it is ${kind.otherEngine.title}`;
+    if (why !== undefined)
+        throw new TypeError(`Skaldrun: ${name} is not ${kind.engineTitle}: ${why}`);
     const instance = await WebAssembly.instantiate(module, {});
     instance.exports._initialize();
     return instance.exports;
-}
-
-// A recipe file's text that the loader refused: where, from 1 (the column
-// in characters), and the loader's message, in Russian.
-export class RecipeError extends Error {
-    constructor(message, line, column) {
-        super(message);
-        this.name = "RecipeError";
-        this.line = line;
-        this.column = column;
-    }
 }
 
 export class NameGenerator {
@@ -108,13 +108,14 @@ export class NameGenerator {
             const id = this.#text(engine.race_name(index, 0));
             if (id === null)
                 break;
-            races.push(Object.freeze({ id, caption: this.#text(engine.race_name(index, 1)) }));
+            races.push(Object.freeze({ id, caption: this.#text(engine.race_name(index, 1)),
+                hasFemaleNames: engine.race_has_female_names(index) === 1 }));
         }
         this.#races = Object.freeze(races);
     }
 
     // seed: an integer from 0 to 4294967295; without one, a random one.
-    // recipes: a recipe file's text, whose races the generator's are.
+    // recipes: a recipe file's text or its bytes, whose races the generator's are.
     static async create(options = {}) {
         if (options === null || typeof options !== "object")
             throw new TypeError(`Skaldrun: options must be an object, not ${describe(options)}`);
@@ -123,19 +124,19 @@ export class NameGenerator {
             throw new TypeError(`Skaldrun: options.seed must be a number, not ${describe(seed)}`);
         if (seed !== undefined && !(Number.isInteger(seed) && seed >= 0 && seed <= 0xffffffff))
             throw new RangeError(`Skaldrun: options.seed must be an integer from 0 to 4294967295, not ${describe(seed)}`);
-        if (recipes !== undefined && typeof recipes !== "string")
-            throw new TypeError(`Skaldrun: options.recipes must be a string, the text of a recipe file, not ${describe(recipes)}`);
+        if (recipes !== undefined && typeof recipes !== "string" && !(recipes instanceof Uint8Array) && !(recipes instanceof ArrayBuffer))
+            throw new TypeError("Skaldrun: options.recipes must be a recipe file's text (a string) or its bytes "
+                + `(a Uint8Array or an ArrayBuffer), not ${describe(recipes)}`);
         // The loader and its engine come only for a book.
         const kind = recipes === undefined ? builtInEngine : await import("./skaldrun-recipes.js");
         const compiled = module === undefined ? kind.compileEngine() : compile(module, "options.module");
-        const engine = await instantiate(await compiled, module === undefined ? kind.engineFile : "options.module",
-            kind.engineTitle, [...engineExports, ...kind.engineExports]);
+        const engine = await instantiate(await compiled, module === undefined ? kind.engineFile : "options.module", kind);
         kind.read(engine, recipes);
         engine.seed(seed ?? randomSeed());
         return new NameGenerator(unseeded, engine);
     }
 
-    // Each race's id and the caption of its radio button.
+    // Each race's id, the caption of its radio button and whether some of its names are female.
     get races() {
         return this.#races;
     }
@@ -143,6 +144,21 @@ export class NameGenerator {
     // A new name of the race an id or a caption names, in any letter case;
     // null for no race (null), which makes no draw.
     generate(race, nickname = false) {
+        const code = this.#raceCode(race, nickname);
+        return code === null ? null : this.#text(this.#engine.generate(code, nickname ? 1 : 0));
+    }
+
+    // The same name with its gender, which picked its nickname: { name, female }.
+    generateWithGender(race, nickname = false) {
+        const code = this.#raceCode(race, nickname);
+        if (code === null)
+            return null;
+        const name = this.#text(this.#engine.generate(code, nickname ? 1 : 0));
+        return { name, female: this.#engine.name_gender() === 1 };
+    }
+
+    // The engine's code of the race asked for, null for no race.
+    #raceCode(race, nickname) {
         if (typeof nickname !== "boolean")
             throw new TypeError(`Skaldrun: nickname must be true or false, not ${describe(nickname)}`);
         if (race === null)
@@ -152,7 +168,7 @@ export class NameGenerator {
         const code = this.#engine.race_named(this.#put(race));
         if (code === 0)
             throw new RangeError(`Skaldrun: no race is called ${describe(race)}; race must be ${this.#choices()}`);
-        return this.#text(this.#engine.generate(code, nickname ? 1 : 0));
+        return code;
     }
 
     // What a race may be: the ids listed while they are few.

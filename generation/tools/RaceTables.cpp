@@ -1,8 +1,11 @@
-// race_tables RECIPES.toml HEADER: writes the races of a recipe file as the
-// engine's constant tables, a header of C++ that the build compiles in. The
+// race_tables RECIPES.toml HEADER LIST: writes the races of a recipe file as
+// the engine's constant tables, a header of C++ that the build compiles in,
+// and as a list of the races, one a line: the id, a tab, the caption. The
 // file is read by the engine's own loader, so a book that it refuses stops
 // the build with the loader's message.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -112,21 +115,18 @@ std::string header(const RecipeStore& store, std::string_view source)
     out << "};\n\ninline constexpr SyllableTable Slots[] = {\n";
     for (const SyllableTable& slot : store.slots)
         out << "    {Entries + " << slot.data() - store.entries.data() << ", " << slot.size() << "},\n";
-    out << "};\n\ninline constexpr NameRecipe Recipes[] = {\n";
-    for (const NameRecipe& recipe : store.recipes)
-        out << "    {" << span(store.slots, recipe.slots, "Slots") << ", "
-            << nicknameRule(recipe.nicknameRule) << ", "
-            << span(store.nicknames, recipe.nicknames, "Nicknames") << ", "
-            << span(store.nicknames, recipe.femaleNicknames, "Nicknames") << "},\n";
     out << "};\n\n// In the order of the file, which gives the race codes from 1 on.\n"
-        << "inline constexpr Race Races[] = {\n";
-    for (std::size_t i = 0; i < store.races.size(); ++i)
-        out << "    {" << literal(store.races[i].id()) << ", " << literal(store.races[i].caption())
-            << ", Recipes[" << i << "]},\n";
+        << "inline constexpr RaceDefinition Races[] = {\n";
+    for (const RaceDefinition& race : store.races)
+        out << "    {" << literal(race.id) << ", " << literal(race.caption) << ", {"
+            << span(store.slots, race.recipe.slots, "Slots") << ", " << nicknameRule(race.recipe.nicknameRule)
+            << ", " << span(store.nicknames, race.recipe.nicknames, "Nicknames") << ", "
+            << span(store.nicknames, race.recipe.femaleNicknames, "Nicknames") << "}},\n";
     out << "};\n\ninline constexpr RaceName Names[] = {\n";
     for (std::size_t i = 0; i < store.races.size(); ++i)
-        out << "    {static_cast<RaceCode>(" << i + 1 << "), " << literal(store.races[i].id()) << ", "
-            << literal(store.races[i].caption()) << "},\n";
+        out << "    {static_cast<RaceCode>(" << i + 1 << "), " << literal(store.races[i].id) << ", "
+            << literal(store.races[i].caption) << ", "
+            << (HasFemaleEntries(store.races[i].recipe) ? "true" : "false") << "},\n";
     out << "};\n\n}  // namespace skaldrun::builtin\n\nnamespace skaldrun {\n\n"
         << "// The caption of a built-in race, as a window shows it: a constant, so the\n"
         << "// window designs that take it stay constant data. NUL-terminated.\n"
@@ -136,12 +136,32 @@ std::string header(const RecipeStore& store, std::string_view source)
     return out.str();
 }
 
+// What the documentation, the manual pages and the help take the races from.
+std::string raceList(const RecipeStore& store)
+{
+    std::string list;
+    for (const RaceDefinition& race : store.races)
+        list += std::string(race.id) + '\t' + std::string(race.caption) + '\n';
+    return list;
+}
+
+// Writes the whole text or says why not; a half-written header would only
+// fail later, in a compiler's words.
+bool writeFile(const char* path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out && out.write(text.data(), static_cast<std::streamsize>(text.size())) && out.flush())
+        return true;
+    std::cerr << path << ": cannot be written: " << std::strerror(errno) << "\n";
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: race_tables RECIPES.toml HEADER\n";
+    if (argc != 4) {
+        std::cerr << "usage: race_tables RECIPES.toml HEADER LIST\n";
         return 2;
     }
     std::ifstream file(argv[1], std::ios::binary);
@@ -157,7 +177,7 @@ int main(int argc, char** argv)
     }
     const std::string_view path = argv[1];
     const std::string_view fileName = path.substr(path.find_last_of("/\\") + 1);
-    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-    out << header(*loaded.store, fileName);
-    return out.flush() ? 0 : 1;
+    return writeFile(argv[2], header(*loaded.store, fileName)) && writeFile(argv[3], raceList(*loaded.store))
+        ? 0
+        : 1;
 }

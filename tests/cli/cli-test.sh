@@ -120,6 +120,19 @@ dwarves=$work/expected-$(block_of '--recipes docs/examples/dwarves.toml --race d
 expect_names "$dwarves" --recipes "$work/Рецепты/Гномы Железных холмов.toml" --race dwarves --nickname --count 8 \
     --seed 7
 
+# "-" reads the book from standard input, and a refused one is told as read from there.
+"${run[@]}" --recipes - --race dwarves --nickname --count 8 --seed 7 <docs/examples/dwarves.toml >"$work/out" \
+    2>"$work/raw-err"
+status=$?
+without_wine_noise "$work/raw-err" >"$work/err"
+[[ $status == 0 && ! -s $work/err ]] && cmp -s "$dwarves" "$work/out" ||
+    fail "--recipes - exited with $status, said '$(cat "$work/err")' and printed $(head -c 100 "$work/out")"
+printf '[[race]]\nid = "Dwarves"\ncaption = "Гномы"\nslots = [["Бор"]]\n' | "${run[@]}" --recipes - --list-races >"$work/out" 2>"$work/raw-err"
+status=$?
+without_wine_noise "$work/raw-err" >"$work/err"
+[[ $status == 2 && $(cat "$work/err") == "skaldrun-names: стандартный ввод:2:6: id «Dwarves» не годится: пишите от 1 до 32 знаков из строчных латинских букв a–z, цифр 0–9 и «-»" ]] ||
+    fail "a refused book on standard input exited with $status and said '$(cat "$work/err")'"
+
 # Without a seed the clock decides: a full set of lines, different each run.
 names --race undead --nickname --count 50
 [[ $status == 0 && $(wc -l <"$work/out") == 50 ]] || fail "clock-seeded run: status $status, $(wc -l <"$work/out") lines"
@@ -207,7 +220,22 @@ refused=(
     '--recipes docs/examples/dwarves.toml'          'Укажите рассу!'
     '--race dwarves --recipes'                      'параметру «--recipes» нужно значение'
     "--race dwarves --recipes $work/none.toml"      "не удалось прочитать файл рецептов «$work/none.toml»: такого файла нет"
+    "--race dwarves --recipes $work"                "не удалось прочитать файл рецептов «$work»: это папка, а не файл"
+    "--race dwarves --recipes=-x"                   "не удалось прочитать файл рецептов «-x»: такого файла нет"
 )
+# A file's name that is empty, which splitting a line of words cannot give.
+names --race dwarves --recipes ''
+[[ $status == 2 && ! -s $work/out && $(cat "$work/err") == 'skaldrun-names: имя файла рецептов пусто: укажите файл или «-», чтобы читать стандартный ввод' ]] ||
+    fail "--recipes '' exited with $status and said '$(cat "$work/err")'"
+# A device is no file: Windows opens CON, NUL and the like in every folder.
+if [[ -n $wine ]]; then
+    for device in CON NUL COM1 "$work/NUL"; do
+        refused+=("--race dwarves --recipes $device" "не удалось прочитать файл рецептов «$device»: это устройство, а не файл")
+    done
+fi
+# A book of many races names eight of them, and where the rest are listed.
+for ((i = 1; i <= 60; ++i)); do printf '[[race]]\nid = "r%d"\ncaption = "Раса %d"\nslots = [["А"]]\n' "$i" "$i"; done >"$work/sixty.toml"
+refused+=("--recipes $work/sixty.toml --race r61" "неизвестная раса «r61»: укажите одну из 60 рас файла: r1 (Раса 1), r2 (Раса 2), r3 (Раса 3), r4 (Раса 4), r5 (Раса 5), r6 (Раса 6), r7 (Раса 7), r8 (Раса 8), … (все их называет --list-races)")
 # Refused files: the file, the line and the column, and what to change.
 printf '[[race]]\nid = "dwarves"\ncaption = "Гномы"\nslots = [["Бор"], ["ин", ""]\n' >"$work/open.toml"
 printf '[[race]]\nid = "Dwarves"\ncaption = "Гномы"\nslots = [["Бор"]]\n' >"$work/capital.toml"
@@ -265,11 +293,40 @@ for option in '-r, --race=РАСА' '-n, --nickname' '-c, --count=N' '-s, --seed
     grep -qF -- "  $option  " "$work/out" || fail "--help does not explain $option"
 done
 [[ $(LC_ALL=C.UTF-8 wc -L <"$work/out") -le 80 ]] || fail "--help has lines over 80 columns"
+sed -n 2p "$work/out" | grep -qF -- '[--show-seed]' || fail "--help's usage does not list --show-seed"
+# Every description, and every line it runs on to, begins in one column.
+said=$(/usr/bin/python3 - "$work/out" <<'EOF'
+import re, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+options = text.split("\n\n")[1].splitlines()
+starts = set()
+for line in options:
+    option = re.match(r"^  (-\S, --\S+|    --\S+)( {2,})\S", line)
+    starts.add(option.end() - 1 if option else len(line) - len(line.lstrip(" ")))
+print(len(options), len(starts))
+EOF
+)
+[[ $said =~ ^[0-9]+\ 1$ && ${said%% *} -ge 9 ]] || fail "--help's descriptions do not line up (lines and columns: $said)"
+# The races it names are the built-in ones, as --list-races gives them.
+help_words=$(tr -s ' \n' '  ' <"$work/out")
+while IFS=$'\t' read -r id caption; do
+    [[ $help_words == *"$id ($caption)"* ]] || fail "--help does not name the race $id ($caption)"
+done <"$work/built-in-races"
 names --version
-[[ $(sed -n 2p "$work/out") == 'Copyright (C) the Skaldrun developers' ]] ||
-    fail "--version's second line is '$(sed -n 2p "$work/out")'"
+copyright=$(sed -n 's/^Copyright (c) /Copyright (C) /p' LICENSE)
+[[ -n $copyright && $(sed -n 2p "$work/out") == "$copyright" ]] ||
+    fail "--version's second line is '$(sed -n 2p "$work/out")', not LICENSE's '$copyright'"
 grep -q '^Лицензия MIT' "$work/out" || fail "--version does not name the licence: $(cat "$work/out")"
 [[ $(LC_ALL=C.UTF-8 wc -L <"$work/out") -le 80 ]] || fail "--version has lines over 80 columns"
+# Installed under any prefix, the program names the licence where that prefix put it.
+if [[ -z $wine ]]; then
+    mkdir -p "$work/prefix/bin" "$work/prefix/share/doc/skaldrun-names"
+    cp "$program" "$work/prefix/bin/"
+    touch "$work/prefix/share/doc/skaldrun-names/copyright"
+    "$work/prefix/bin/$(basename "$program")" --version >"$work/out"
+    grep -qF "в $work/prefix/share/doc/skaldrun-names/copyright," "$work/out" ||
+        fail "a program installed under $work/prefix names the licence so: $(tail -2 "$work/out")"
+fi
 
 # Standard error is UTF-8 whatever bytes an argument had: on Linux each byte
 # that is not UTF-8 is written as \xFF; under Wine the bytes have become
@@ -287,6 +344,7 @@ timeout 60 "${run[@]}" --race undead --count "$max_count" 2>"$work/raw-err" </de
 statuses=("${PIPESTATUS[@]}")
 without_wine_noise "$work/raw-err" >"$work/err"
 [[ ${statuses[0]} != 124 ]] || fail "the program went on writing after head had left"
+[[ ${statuses[0]} == 0 ]] || fail "a reader going away ended the program with status ${statuses[0]}, not 0"
 [[ $(wc -l <"$work/out") == 3 ]] || fail "head read $(wc -l <"$work/out") lines"
 [[ ! -s $work/err ]] || fail "a reader going away brought a message: $(cat "$work/err")"
 

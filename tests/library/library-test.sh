@@ -77,12 +77,24 @@ else
     defined_names -D "$library" | cut -d' ' -f2- \
         | grep -Ev '^(((typeinfo|typeinfo name|vtable) for )|[^ (]+ )?std::' >"$work/exported" || true
     cat >"$work/public" <<'NAMES'
+skaldrun::Race::Race(std::shared_ptr<skaldrun::Race::Definition const>)
+skaldrun::Race::caption() const
+skaldrun::Race::hasFemaleNames() const
+skaldrun::Race::id() const
 skaldrun::RaceNamed(std::basic_string_view<char, std::char_traits<char> >)
 skaldrun::RaceNames()
 skaldrun::RecipeBook::BuiltIn()
+skaldrun::RecipeBook::RecipeBook(skaldrun::RecipeBook const&)
+skaldrun::RecipeBook::RecipeBook(skaldrun::RecipeBook&&)
 skaldrun::RecipeBook::RecipeBook(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)
-skaldrun::RecipeBook::RecipeBook(std::span<skaldrun::Race const, 18446744073709551615ul>)
+skaldrun::RecipeBook::RecipeBook(std::shared_ptr<skaldrun::RecipeBook::Contents const>)
+skaldrun::RecipeBook::error() const
+skaldrun::RecipeBook::operator bool() const
+skaldrun::RecipeBook::operator=(skaldrun::RecipeBook const&)
+skaldrun::RecipeBook::operator=(skaldrun::RecipeBook&&)
 skaldrun::RecipeBook::race(std::basic_string_view<char, std::char_traits<char> >) const
+skaldrun::RecipeBook::races() const
+skaldrun::RecipeBook::~RecipeBook()
 skaldrun::RecipeError::describe[abi:cxx11]() const
 skaldrun::SeedFromClock()
 skaldrun::SeededGenerator::FromClock()

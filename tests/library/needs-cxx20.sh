@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # needs-cxx20.sh COMPILER INCLUDE_DIR...: a program that includes the public
-# header compiles as C++20, and as C++17 fails with exactly one error, the
+# header and nothing else compiles as C++20 without a single warning of
+# -Wall -Wextra -Wpedantic, and as C++17 fails with exactly one error, the
 # one that says the library needs C++20.
 set -euo pipefail
 compiler=$1
@@ -12,8 +13,8 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 echo '#include <skaldrun/NameGenerator.h>' >"$work/program.cpp"
 
-"$compiler" -std=c++20 -fsyntax-only "${includes[@]}" "$work/program.cpp" 2>"$work/c++20.log" \
-    || { cat "$work/c++20.log"; fail "the header does not compile as C++20"; }
+"$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only "${includes[@]}" "$work/program.cpp" \
+    2>"$work/c++20.log" || { cat "$work/c++20.log"; fail "the header alone does not compile cleanly as C++20"; }
 if "$compiler" -std=c++17 -fsyntax-only "${includes[@]}" "$work/program.cpp" 2>"$work/c++17.log"; then
     fail "the header compiles as C++17"
 fi

@@ -85,7 +85,7 @@ window.fromBook = async (recipes) => {
 
         const book = await page.evaluate((recipes) => window.fromBook(recipes), dwarves);
         assert.deepEqual(book, {
-            races: [{ id: "dwarves", caption: "Гномы" }],
+            races: [{ id: "dwarves", caption: "Гномы", hasFemaleNames: true }],
             names: pinned("--recipes docs/examples/dwarves.toml --race dwarves --nickname --count 8 --seed 7", bookNames),
             refused: [true, 1, 8, "это не TOML"],
         });
@@ -119,6 +119,14 @@ const dwarf: string = book.generate("dwarves", true);
 const bookRaces: readonly Race<string>[] = book.races;
 const firstId: string = book.races[0].id;
 const maybeBook: NameGenerator<string> = await NameGenerator.create({ recipes: Math.random() < 0.5 ? "" : undefined });
+// A book's bytes, and names with their gender.
+const bookOfBytes: NameGenerator<string> = await NameGenerator.create({ recipes: new Uint8Array(0) });
+const bookOfBuffer: NameGenerator<string> = await NameGenerator.create({ recipes: new ArrayBuffer(0) });
+const gendered: { name: string; female: boolean } = names.generateWithGender("horde", true);
+const noGender: null = names.generateWithGender(null);
+const female: boolean = book.races[0].hasFemaleNames;
+// @ts-expect-error a name with its gender may not have been made
+const notSure: { name: string } = names.generateWithGender(Math.random() < 0.5 ? "horde" : null);
 // A generator of the built-in races serves where a book's does, but not the other way round.
 const builtInAsBook: NameGenerator<string> = names;
 // @ts-expect-error a book's races are not the built-in ones
@@ -130,8 +138,8 @@ try {
     if (error instanceof RecipeError)
         where = \`\${error.line}:\${error.column}: \${error.message}\`;
 }
-export { bookAsBuiltIn, bookRaces, builtInAsBook, byCaption, dwarf, firstId, fromBytes, fromPath, maybe, maybeBook, none, races, sure,
-    warned, where };
+export { bookAsBuiltIn, bookOfBuffer, bookOfBytes, bookRaces, builtInAsBook, byCaption, dwarf, female, firstId, fromBytes, fromPath,
+    gendered, maybe, maybeBook, noGender, none, notSure, races, sure, warned, where };
 `);
     // What a page may hand over besides, from the DOM's library.
     writeFileSync(join(project, "with-dom.ts"), `import { NameGenerator } from "skaldrun";

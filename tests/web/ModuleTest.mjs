@@ -112,6 +112,7 @@ test("the longest name a book can make comes whole: eight slots and a nickname o
 // loader as the command line has it to each.
 function refusedRecipes() {
     const table = JSON.parse(execFileSync(process.env.SKALDRUN_REFUSED_RECIPES, { encoding: "utf8", maxBuffer: 1 << 26 }));
+    refusedRecipes.bytes = Object.fromEntries(table.map((refused) => [refused.why, refused.text]));
     const utf8 = new TextDecoder("utf-8", { fatal: true });
     return table.map((refused) => {
         try {
@@ -124,10 +125,7 @@ function refusedRecipes() {
 
 test("a refused text throws a RecipeError with the line, the column and the message of the command line's loader", async () => {
     const refused = refusedRecipes();
-    // A string is always UTF-8 to the engine: the files of other bytes are the command line's alone.
-    const notUtf8 = refused.filter((each) => each.text === null);
-    assert.ok(notUtf8.length > 0 && notUtf8.every((each) => each.message.startsWith("файл не в кодировке UTF-8")),
-        notUtf8.map((each) => each.why).join(", "));
+    // A string is always UTF-8 to the engine: the files of other bytes are told from their bytes, below.
     const told = refused.filter((each) => each.text !== null);
     assert.ok(told.some((each) => each.why === "a file past 1 MiB"), "the limits are among them");
     // Past the limit the engine is handed only what it needs to tell where.
@@ -139,6 +137,80 @@ test("a refused text throws a RecipeError with the line, the column and the mess
             assert.deepEqual([error.name, error.line, error.column, error.message], ["RecipeError", line, column, message], why);
             return true;
         });
+});
+
+// The same table again as the files' bytes, those that are not UTF-8
+// among them, in each form that recipes takes bytes in.
+test("a refused file's bytes throw the RecipeError the command line's loader gives them", async () => {
+    const refused = refusedRecipes().filter((each) => each.why !== "a file past 1 MiB");
+    assert.ok(refused.some((each) => each.text === null), "some files are not UTF-8");
+    for (const { why, line, column, message } of refused) {
+        const bytes = Buffer.from(refusedRecipes.bytes[why], "base64");
+        for (const recipes of [new Uint8Array(bytes), bytes, new Uint8Array(bytes).buffer])
+            await assert.rejects(NameGenerator.create({ seed: 1, recipes }), (error) => {
+                assert.ok(error instanceof RecipeError, `${why}: ${error.stack}`);
+                assert.deepEqual([error.line, error.column, error.message], [line, column, message], why);
+                return true;
+            });
+    }
+});
+
+test("a file's bytes give the names its text gives, and a book in another code page is refused", async () => {
+    const path = join(sourceDir, "docs/examples/dwarves.toml");
+    const text = readFileSync(path, "utf8");
+    const expected = (await NameGenerator.create({ seed: 7, recipes: text })).generate("dwarves", true);
+    const bytes = readFileSync(path);
+    for (const recipes of [bytes, new Uint8Array(bytes), new Uint8Array(bytes).buffer, new Uint8Array(bytes).subarray(0)])
+        assert.equal((await NameGenerator.create({ seed: 7, recipes })).generate("dwarves", true), expected);
+    // «Гномы» in Windows-1251, whose letters a text decoder would turn into U+FFFD.
+    const cp1251 = Buffer.concat([Buffer.from('[[race]]\nid = "dwarves"\ncaption = "'), Buffer.from([0xc3, 0xed, 0xee, 0xec, 0xfb]),
+        Buffer.from('"\nslots = [["Bor"]]\n')]);
+    await assert.rejects(NameGenerator.create({ recipes: cp1251 }), (error) => error instanceof RecipeError && error.line === 3
+        && error.column === 12 && error.message.startsWith("файл не в кодировке UTF-8 (байт 0xC3)"));
+});
+
+test("a string with a lone surrogate is refused where it stands, not mended", async () => {
+    for (const [surrogate, column] of [["\uD800", 15], ["\uDFFF", 15], ["Гн\uDC00", 17]])
+        await assert.rejects(NameGenerator.create({ recipes: `[[race]]\nid = "dwarves"\ncaption = "${surrogate}мы"\nslots = [["Бор"]]\n` }),
+            (error) => error instanceof RecipeError && error.line === 3 && error.column === column - 3
+                && error.message.startsWith("файл не в кодировке UTF-8 (байт 0xED)"), JSON.stringify(surrogate));
+    // A pair is one letter of UTF-8, as it should be.
+    const paired = await NameGenerator.create({ seed: 1, recipes: '[[race]]\nid = "d"\ncaption = "🐉"\nslots = [["Бор🐉"]]\n' });
+    assert.equal(paired.generate("🐉"), "Бор🐉");
+});
+
+test("generateWithGender gives generate's name with its gender, and each race says whether it has female names", async () => {
+    const book = '[[race]]\nid = "marked"\ncaption = "Меченые"\nslots = [["А"], ["б", { text = "в", female = true }]]\n'
+        + 'nicknames = { male = [" М"], female = [" Ж"] }\n'
+        + '[[race]]\nid = "plain"\ncaption = "Простые"\nslots = [["А"], ["б", "в"]]\nnicknames = [" П"]\n';
+    const withGender = await NameGenerator.create({ seed: 4, recipes: book });
+    const plain = await NameGenerator.create({ seed: 4, recipes: book });
+    assert.deepEqual(withGender.races.map((race) => [race.id, race.hasFemaleNames]), [["marked", true], ["plain", false]]);
+    const seen = new Set();
+    for (let i = 0; i < 50; ++i) {
+        for (const [race, nickname] of [["marked", true], ["marked", false], ["plain", true]]) {
+            const made = withGender.generateWithGender(race, nickname);
+            assert.equal(made.name, plain.generate(race, nickname));
+            assert.equal(made.female, race === "marked" && made.name.startsWith("Ав"), made.name);
+            if (nickname)
+                assert.ok(made.name.endsWith(race === "plain" ? " П" : made.female ? " Ж" : " М"), made.name);
+            seen.add(made.name);
+        }
+    }
+    assert.ok(seen.has("Ав Ж") && seen.has("Аб М"), [...seen].join());
+    assert.equal(withGender.generateWithGender(null, true), null);
+    assert.equal(withGender.generate("plain"), plain.generate("plain"));
+
+    const builtIn = await NameGenerator.create({ seed: 5 });
+    const same = await NameGenerator.create({ seed: 5 });
+    for (const race of builtIn.races) {
+        assert.equal(typeof race.hasFemaleNames, "boolean");
+        const made = builtIn.generateWithGender(race.id, true);
+        assert.equal(made.name, same.generate(race.id, true));
+        assert.ok(race.hasFemaleNames || !made.female, `${race.id}: ${made.name}`);
+    }
+    assert.throws(() => builtIn.generateWithGender("elves"), RangeError);
+    assert.throws(() => builtIn.generateWithGender("horde", 1), TypeError);
 });
 
 test("a caption in any letter case names its race, as an id does", async () => {
@@ -185,13 +257,17 @@ test("bad arguments throw errors that name the argument and say what was wrong",
         [() => NameGenerator.create({ module: seededNames }), TypeError, /options\.module from file:.*seeded-names\.txt is not WebAssembly/],
         [() => NameGenerator.create({ module: `${wasm}.missing` }), Error, /options\.module did not load from file:.*skaldrun\.wasm\.missing: ENOENT/],
         [() => NameGenerator.create({ module: "http://[::1" }), TypeError, /options\.module is neither a URL nor a path here: "http:\/\/\[::1"$/],
-        [() => NameGenerator.create({ recipes: 5 }), TypeError, /options\.recipes must be a string, the text of a recipe file, not 5$/],
-        [() => NameGenerator.create({ recipes: null }), TypeError, /options\.recipes must be a string, .* not null$/],
-        [() => NameGenerator.create({ recipes: new Uint8Array(4) }), TypeError, /options\.recipes must be a string, .* not an object$/],
-        [() => NameGenerator.create({ recipes: ["[[race]]"] }), TypeError, /options\.recipes must be a string, .* not an array$/],
+        [() => NameGenerator.create({ recipes: 5 }), TypeError,
+            /options\.recipes must be a recipe file's text \(a string\) or its bytes \(a Uint8Array or an ArrayBuffer\), not 5$/],
+        [() => NameGenerator.create({ recipes: null }), TypeError, /options\.recipes must be .* not null$/],
+        [() => NameGenerator.create({ recipes: new Uint16Array(4) }), TypeError, /options\.recipes must be .* not an object$/],
+        [() => NameGenerator.create({ recipes: new DataView(new ArrayBuffer(4)) }), TypeError, /options\.recipes must be .* not an object$/],
+        [() => NameGenerator.create({ recipes: ["[[race]]"] }), TypeError, /options\.recipes must be .* not an array$/],
         [() => NameGenerator.create({ seed: 1.5, recipes: "" }), RangeError, /options\.seed .* not 1\.5$/],
         [() => NameGenerator.create({ recipes: "", module: wasm }), TypeError,
             /options\.module is not Skaldrun's engine for recipe books: it has no recipe_text_capacity, recipe_text/],
+        [() => NameGenerator.create({ module: join(packageDir, "skaldrun-recipes.wasm") }), TypeError,
+            /options\.module is not Skaldrun's engine: it is the engine for recipe books, which takes options\.recipes$/],
         [() => names.generate("elves"), RangeError, /no race is called "elves"; race must be alliance, night-elves, horde or undead, or the caption of one$/],
         [() => names.generate(""), RangeError, /no race is called ""/],
         [() => names.generate("x".repeat(1 << 20)), RangeError, new RegExp(`no race is called "${"x".repeat(40)}…";`)],

@@ -26,20 +26,30 @@
 
 namespace skaldrun {
 
-// Which race a name is for; None is the answer of a choice not yet made.
+// A race is a Race of a RecipeBook: the four built into the engine, in
+// RecipeBook::BuiltIn(), or those of a recipe file. RaceCode is the short
+// form of the built-in ones: RaceCode n stands for BuiltIn().races()[n - 1],
+// and gives the same names. None is the answer of a choice not yet made.
 enum class RaceCode : int { None = 0, Alliance = 1, NightElves = 2, Horde = 3, Undead = 4 };
 
-// A race by the names people know it by: the id the command line and the JS
-// module take, and the caption of its radio button in the main window.
+// The grammatical gender of a name: female when one of the syllables drawn
+// for it carries the female mark. It picks a gendered race's nickname.
+enum class Gender : unsigned char { Male, Female };
+
+// A built-in race in the short form: its code, the names people know it by
+// (the id the command line and the JS module take, and the caption of its
+// radio button in the main window) and whether some of its names are
+// female. The same as Race's of RecipeBook::BuiltIn().races(), by RaceCode.
 struct RaceName {
     RaceCode race;
     std::string_view id;
     std::string_view caption;  // UTF-8
+    bool hasFemaleNames;
 };
-SKALDRUN_API std::span<const RaceName> RaceNames();
+SKALDRUN_API std::span<const RaceName> RaceNames() noexcept;
 
-// The race an id or a caption names, in any letter case; RaceCode::None when
-// the text names none.
+// The built-in race an id or a caption names, in any letter case; RaceCode::None
+// when the text names none.
 SKALDRUN_API RaceCode RaceNamed(std::string_view idOrCaption);
 
 // What a program tells its user when a name is asked for before a race is
@@ -50,11 +60,7 @@ inline constexpr std::string_view NoRaceWarning = "Укажите рассу!";
 // calls so far: back-to-back calls, and programs started at the same moment,
 // get different seeds. SeededGenerator(SeedFromClock()) gives names from the
 // clock whose seed can be shown, so that a run can be repeated.
-SKALDRUN_API std::uint32_t SeedFromClock();
-
-// The engine's own forms of a recipe and of a book's storage: private to it.
-struct NameRecipe;
-struct RecipeStore;
+SKALDRUN_API std::uint32_t SeedFromClock() noexcept;
 
 // What is wrong with a recipe file, and where, as a compiler tells it.
 struct SKALDRUN_API RecipeError {
@@ -68,29 +74,30 @@ struct SKALDRUN_API RecipeError {
 };
 
 // A race of a recipe book: the id that --race takes, the caption a window
-// shows, and the recipe its names follow. Books make them; one stays valid as
-// long as a copy of its book lives.
-class Race {
+// shows, and, kept inside, how its names are drawn. Only books make races.
+// A Race is a handle that keeps what it needs alive: a copy stays valid after
+// its book and every copy of the book are gone.
+class SKALDRUN_API Race {
 public:
-    constexpr Race(std::string_view id, std::string_view caption, const NameRecipe& recipe)
-        : id_(id)
-        , caption_(caption)
-        , recipe_(&recipe)
-    {
-    }
-    constexpr std::string_view id() const { return id_; }
-    constexpr std::string_view caption() const { return caption_; }  // UTF-8
-    constexpr const NameRecipe& recipe() const { return *recipe_; }
+    std::string_view id() const noexcept;
+    std::string_view caption() const noexcept;  // UTF-8
+    // Whether some entry of its slots carries the female mark, so that some
+    // of its names are female.
+    bool hasFemaleNames() const noexcept;
+
+    // The engine's own form of a race, opaque here.
+    struct Definition;
 
 private:
-    std::string_view id_;
-    std::string_view caption_;
-    const NameRecipe* recipe_;
+    friend struct RaceAccess;
+    explicit Race(std::shared_ptr<const Definition> definition) noexcept;
+
+    std::shared_ptr<const Definition> definition_;
 };
 
 // Races with their recipes: the four built into the engine, or those of a
 // recipe file, a text that anyone can write (TOML, described in the
-// documentation under docs/recipes.md).
+// documentation under docs/recipes.md). Copies share what they read.
 class SKALDRUN_API RecipeBook {
 public:
     // The largest recipe file a book is made from; the documentation gives
@@ -105,45 +112,59 @@ public:
     // where and why. Nothing of it is kept: the book holds copies.
     RecipeBook(std::string_view text, std::string_view fileName);
 
-    // Whether the text was read; a refused one has an error().
-    explicit operator bool() const { return error_ == nullptr; }
-    const RecipeError* error() const { return error_.get(); }
+    // A book moved from holds no races, as a book of an empty text, and its
+    // error() says so; it may be assigned again.
+    RecipeBook(const RecipeBook& other) noexcept;
+    RecipeBook(RecipeBook&& other) noexcept;
+    RecipeBook& operator=(const RecipeBook& other) noexcept;
+    RecipeBook& operator=(RecipeBook&& other) noexcept;
+    ~RecipeBook();
 
-    std::span<const Race> races() const { return races_; }
-    // The race an id or a caption names, in any letter case; nullptr when the
-    // text names none.
+    // Whether the text was read; a book without races has an error().
+    explicit operator bool() const noexcept;
+    const RecipeError* error() const noexcept;
+
+    // The races in the order of their file. A reference to one lives as long
+    // as this book; a copy of the Race, as long as it is kept.
+    std::span<const Race> races() const noexcept;
+    // The race an id or a caption names, in any letter case, found in a time
+    // that does not grow with the number of races; nullptr when the text
+    // names none.
     const Race* race(std::string_view idOrCaption) const;
 
-private:
-    explicit RecipeBook(std::span<const Race> builtIn);
+    struct Contents;  // the engine's own, opaque here
 
-    std::shared_ptr<const RecipeStore> store_;  // what races_ points into; none for the built-ins
-    std::span<const Race> races_;
-    std::shared_ptr<const RecipeError> error_;
+private:
+    explicit RecipeBook(std::shared_ptr<const Contents> contents) noexcept;
+
+    std::shared_ptr<const Contents> contents_;  // none once moved from
 };
 
 // Names from a source of their own: two generators of the same seed give the
 // same names for the same calls.
 class SKALDRUN_API SeededGenerator {
 public:
-    explicit SeededGenerator(std::uint32_t seed);
+    explicit SeededGenerator(std::uint32_t seed) noexcept;
     // Seeded from the same readings as SeedFromClock(), but with 64 bits of
     // them: generators made one after the other all give different names.
-    static SeededGenerator FromClock();
+    static SeededGenerator FromClock() noexcept;
 
-    // A new name; std::nullopt for RaceCode::None, which makes no draw.
+    // A new name; std::nullopt for RaceCode::None, or any value outside the
+    // enumeration, which makes no draw.
     std::optional<std::string> generate(RaceCode race, bool nicknameWanted);
     // The same name written into `name`, reusing its storage: a loop that
     // passes the same string allocates nothing once the string has grown.
-    // False for RaceCode::None, which makes no draw and leaves `name` as it was.
-    bool generate(RaceCode race, bool nicknameWanted, std::string& name);
+    // Tells the name's gender, which decided its nickname; std::nullopt for
+    // RaceCode::None, which makes no draw and leaves `name` as it was.
+    std::optional<Gender> generate(RaceCode race, bool nicknameWanted, std::string& name);
 
     // A name of a book's race, in the same two forms; a race always has one.
+    // The second also tells the name's gender, which decided its nickname.
     std::string generate(const Race& race, bool nicknameWanted);
-    void generate(const Race& race, bool nicknameWanted, std::string& name);
+    Gender generate(const Race& race, bool nicknameWanted, std::string& name);
 
 private:
-    SeededGenerator(std::uint64_t state, std::uint64_t increment);
+    SeededGenerator(std::uint64_t state, std::uint64_t increment) noexcept;
 
     // PCG32's state, which only the engine reads.
     std::uint64_t state_;
