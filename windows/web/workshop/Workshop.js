@@ -79,10 +79,6 @@ function showSeed() {
         : ui.seed.value.trim() === "" ? `Случайное зерно: ${seed}` : "";
 }
 
-function generateOne(generator, race, nickname) {
-    return { name: generator.generate(race, nickname), female: false };
-}
-
 // The next batch of names of the current generator, on the page, with the
 // command that prints them.
 function drawNames() {
@@ -92,7 +88,7 @@ function drawNames() {
         return;
     const race = ui.race.value;
     const nickname = ui.nickname.checked;
-    workshop.names = Array.from({ length: count }, () => generateOne(generator, race, nickname));
+    workshop.names = Array.from({ length: count }, () => generator.generateWithGender(race, nickname));
     const byGender = book.races.find((each) => each.id === race)?.hasFemaleNames === true;
     showNames(ui.nameLists, workshop.names, { byGender, copy: (name) => copy(name, `Скопировано: ${name}`) });
     ui.command.textContent = commandFor({ fileName: workshop.fileName, race, nickname, count, seed: workshop.seed,
@@ -323,7 +319,10 @@ async function start() {
         doc: book?.text ?? "",
         nonce: document.querySelector('link[rel="stylesheet"]').nonce,
         lint: bookLinter({
-            book: (doc) => doc.toString(),
+            book: (doc) => {
+                const text = doc.toString();
+                return workshop.opened?.text === text ? workshop.opened.bytes : text;
+            },
             seed: () => wantedSeed() ?? workshop.randomSeed,
             onRead: bookRead,
             onRefused: bookRefused,
