@@ -1,8 +1,11 @@
 // The book's editor, CodeMirror 6 as its documentation puts one together:
 // line numbers, undo and redo, TOML's colours, the usual keys (Tab indents;
-// Esc, then Tab, leaves), the lint source that checks the book shortly after
-// the last keystroke, and the page's own parts as extensions.
-import { defaultKeymap, history, historyKeymap, indentWithTab } from "@codemirror/commands";
+// Esc, then Tab, leaves; Ctrl+M makes Tab leave until pressed again; Ctrl+/
+// comments lines out), the lint source that checks the book shortly after
+// the last keystroke, and the page's own parts as extensions. The standard
+// keys rather than CodeMirror's whole default set keep the workshop's first
+// visit within its budget.
+import { history, historyKeymap, indentWithTab, standardKeymap, toggleComment, toggleTabFocusMode } from "@codemirror/commands";
 import { defaultHighlightStyle, StreamLanguage, syntaxHighlighting } from "@codemirror/language";
 import { toml } from "@codemirror/legacy-modes/mode/toml";
 import { linter, lintGutter, lintKeymap } from "@codemirror/lint";
@@ -26,7 +29,8 @@ export function createBookEditor({ parent, doc, nonce, lint, onChange, onFile })
                 history(),
                 StreamLanguage.define(toml),
                 syntaxHighlighting(defaultHighlightStyle),
-                keymap.of([...defaultKeymap, ...historyKeymap, ...lintKeymap, indentWithTab]),
+                keymap.of([...standardKeymap, ...historyKeymap, ...lintKeymap, indentWithTab,
+                    { key: "Mod-/", run: toggleComment }, { key: "Mod-m", run: toggleTabFocusMode }]),
                 linter(lint, { delay: CheckDelay }),
                 lintGutter(),
                 EditorView.cspNonce.of(nonce),
