@@ -3,10 +3,11 @@
 // refused one the command line's message at its place, links, the draft
 // online and offline, and the clipboard.
 // Usage: node --test WorkshopTest.mjs, with the environment PageTesting.mjs
-// names and SKALDRUN_REFUSED_RECIPES.
+// names, SKALDRUN_REFUSED_RECIPES and SKALDRUN_RECIPE_ANSWER.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readdirSync, readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, relative } from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
@@ -32,6 +33,8 @@ function pinnedNames(argumentLine) {
 const atWorkshop = () => ({ url: `${served.origin}/workshop.html`, waitForWindow: false });
 const editor = (page) => page.getByRole("textbox", { name: "Книга рас" });
 const namesShown = (page) => page.locator("#names button.name").allTextContents();
+const column = (page, heading) => page.getByRole("list", { name: "Имена" }).getByRole("list", { name: heading }).getByRole("button")
+    .allTextContents();
 const errorShown = (page) => page.locator("#book-error-text").textContent();
 const editorText = (page) => page.locator(".cm-content .cm-line").evaluateAll((lines) => lines.map((line) => line.textContent).join("\n"));
 
@@ -81,7 +84,13 @@ test("dwarves.toml typed in gives the command line's names for a seed, and the c
         await setNames(page, { nickname: true, count: 8, seed: 7 });
         const command = "skaldrun-names --recipes races.toml --race dwarves --nickname --count 8 --seed 7";
         await until(page, "the command", async () => (await page.locator("#command").textContent()) === command);
-        assert.deepEqual(await namesShown(page), pinnedNames("--recipes docs/examples/dwarves.toml --race dwarves --nickname --count 8 --seed 7"));
+        // The names of the female entries take the female nicknames, and stand apart.
+        const pinned = pinnedNames("--recipes docs/examples/dwarves.toml --race dwarves --nickname --count 8 --seed 7");
+        const femaleNicknames = JSON.parse(/^female = (\[.*\])$/m.exec(dwarves)[1]);
+        const isFemale = (name) => femaleNicknames.some((nickname) => name.endsWith(nickname));
+        assert.ok(pinned.some(isFemale) && !pinned.every(isFemale));
+        assert.deepEqual(await column(page, "Мужские"), pinned.filter((name) => !isFemale(name)));
+        assert.deepEqual(await column(page, "Женские"), pinned.filter(isFemale));
         assert.deepEqual(await page.evaluate(() => window.violations), [], "the editor keeps to the page's policy");
 
         await page.getByRole("link", { name: "К генератору" }).click();
@@ -173,12 +182,36 @@ test("a link carries the book; the draft survives a reload, and a shared book le
     }, { ...atWorkshop(), ...clipboard });
 });
 
+test("a file in cp1251, opened, is refused as the command line refuses it, and saved as UTF-8", async () => {
+    const folder = mkdtempSync(join(tmpdir(), "skaldrun-cp1251-"));
+    try {
+        await withPage(async ({ page }) => {
+            const name = "dwarves-cp1251.toml";
+            writeFileSync(join(folder, name), execFileSync("iconv", ["-f", "UTF-8", "-t", "CP1251"], { input: dwarves }));
+            const answer = execFileSync(process.env.SKALDRUN_RECIPE_ANSWER, [name], { cwd: folder, encoding: "utf8" }).trimEnd();
+            assert.match(answer, /^dwarves-cp1251\.toml:7:12: файл не в кодировке UTF-8 \(байт 0xC3\)/);
+            const chooser = page.waitForEvent("filechooser");
+            await page.getByRole("button", { name: "Открыть…" }).click();
+            await (await chooser).setFiles(join(folder, name));
+            await until(page, "the refusal", async () => (await errorShown(page)) === answer);
+
+            const download = page.waitForEvent("download");
+            await page.getByRole("button", { name: "Сохранить" }).click();
+            const saved = await download;
+            assert.equal(saved.suggestedFilename(), name);
+            assert.equal(readFileSync(await saved.path(), "utf8"), await editorText(page));
+        }, atWorkshop());
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+});
+
 test("«Копировать все» puts the names on the clipboard as the command line prints them", async () => {
     await withPage(async ({ page }) => {
         await page.getByRole("button", { name: "Пример: гномы" }).click();
         await setNames(page, { nickname: true, count: 8, seed: 7 });
         const pinned = pinnedNames("--recipes docs/examples/dwarves.toml --race dwarves --nickname --count 8 --seed 7");
-        await until(page, "the seed's names", async () => (await namesShown(page)).join() === pinned.join());
+        await until(page, "the seed's names", async () => (await namesShown(page)).sort().join() === [...pinned].sort().join());
         await page.getByRole("button", { name: "Копировать все" }).click();
         await until(page, "the copy", async () => (await page.getByRole("status").textContent()).startsWith("Скопированы"));
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), pinned.map((name) => `${name}\n`).join(""));
@@ -190,7 +223,7 @@ test("«Копировать все» puts the names on the clipboard as the com
         await page.getByRole("button", { name: "Ещё" }).click();
         assert.equal(await page.locator("#command").textContent(),
             "skaldrun-names --recipes dwarves.toml --race dwarves --nickname --count 16 --seed 7 | tail -n 8");
-        assert.notDeepEqual(await namesShown(page), pinned);
+        assert.notDeepEqual((await namesShown(page)).sort(), [...pinned].sort());
     }, { ...atWorkshop(), ...clipboard });
 });
 
@@ -219,7 +252,7 @@ test("the workshop joins the offline copy on its own first visit, not the main p
     }, clipboard);
 });
 
-test("on a phone's 360 px the editor stands above the names, nothing is wider than the screen, and every control has its name", async () => {
+test("on a phone's 360 px the editor stands above the names, nothing is wider than the screen, every control has its name, and the keyboard leaves the editor", async () => {
     await withPage(async ({ page }) => {
         await until(page, "the example's names", async () => (await namesShown(page)).length === 10);
         const book = await page.locator(".book").boundingBox();
@@ -231,5 +264,14 @@ test("on a phone's 360 px the editor stands above the names, nothing is wider th
         assert.deepEqual(controls.filter((node) => !node.name), [], "no control without a name");
         assert.ok(controls.some((node) => node.role === "textbox" && node.name === "Книга рас"));
         assert.ok(controls.some((node) => node.role === "list" && node.name === "Имена"));
+
+        // Tab indents in the editor; Esc, then Tab, leaves it.
+        await editor(page).click();
+        const inEditor = () => page.evaluate(() => document.activeElement.closest(".cm-editor") !== null);
+        await page.keyboard.press("Tab");
+        assert.ok(await inEditor(), "Tab stays");
+        await page.keyboard.press("Escape");
+        await page.keyboard.press("Tab");
+        assert.ok(!(await inEditor()), "Esc, then Tab, leaves");
     }, { ...atWorkshop(), viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true });
 });
