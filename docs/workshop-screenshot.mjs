@@ -1,5 +1,6 @@
 // Takes docs/workshop.png: the recipe workshop with the dwarves' example,
-// eight names with nicknames from seed 7, in headless Chromium.
+// eight names with nicknames from seed 7, male and female apart, in
+// headless Chromium.
 // Usage: node docs/workshop-screenshot.mjs [BUILD_WEB_DIR], after make web and npm ci.
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -18,8 +19,6 @@ try {
     await page.getByLabel("Сколько имён").fill("8");
     await page.getByLabel("Зерно").fill("7");
     await page.waitForFunction(() => document.getElementById("command").textContent.endsWith("--count 8 --seed 7"));
-    await page.getByRole("textbox", { name: "Книга рас" }).click();
-    await page.keyboard.press("Control+End");
     await page.screenshot({ path: file });
     console.log(`wrote ${file}`);
 } finally {
