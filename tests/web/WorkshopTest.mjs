@@ -98,6 +98,22 @@ test("dwarves.toml typed in gives the command line's names for a seed, and the c
     });
 });
 
+test("the race chosen stays chosen through edits while its id is in the book", async () => {
+    await withPage(async ({ page }) => {
+        await page.getByRole("button", { name: "Встроенные расы" }).click();
+        const race = page.getByLabel("Раса");
+        await until(page, "the built-in races", async () => (await race.locator("option").count()) === 4);
+        await race.selectOption({ label: "Орда" });
+        const builtIn = readFileSync(join(sourceDir, "generation/races.toml"), "utf8");
+        for (const [book, chosen] of [[`# Орда, переименованная\n${builtIn.replace('caption = "Орда"', 'caption = "Орки"')}`, "horde"],
+            [builtIn.replace('id = "horde"', 'id = "orcs"'), "alliance"]]) {
+            await paste(page, book);
+            await until(page, `the race chosen: ${chosen}`, async () => (await page.locator("#command").textContent()).includes(`--race ${chosen} `));
+            assert.equal(await race.inputValue(), chosen);
+        }
+    }, { ...atWorkshop(), ...clipboard });
+});
+
 // The refused texts of the loader's table, and its answer to each, as the
 // command line gives it.
 function refusedRecipes(...whys) {
