@@ -13,17 +13,19 @@ function base64(digest) {
     return btoa(String.fromCharCode(...new Uint8Array(digest)));
 }
 
-// The file as this build has it, straight from the server: past the
-// browser's cache, whose copy a server that validates by date alone may
-// answer 304 for, although the bytes changed; and checked, since a server
-// halfway through a deployment may still send the last build's.
+// The file as this build has it, checked against its digest: first as the
+// browser's cache has it, which on a first visit is what the page has just
+// loaded, else straight from the server, past that cache, whose copy a
+// server that validates by date alone may answer 304 for although the bytes
+// changed. A server halfway through a deployment may still send the last
+// build's file, which no copy takes.
 async function fetchChecked(file, digest) {
-    const response = await fetch(new Request(file, { cache: "reload" }));
-    if (!response.ok)
-        throw new Error(`${file}: ${response.status}`);
-    if (base64(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer())) !== digest)
-        throw new Error(`${file} is not the one of build ${SITE.build}`);
-    return response;
+    for (const cache of ["default", "reload"]) {
+        const response = await fetch(new Request(file, { cache }));
+        if (response.ok && base64(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer())) === digest)
+            return response;
+    }
+    throw new Error(`${file} is not the one of build ${SITE.build}`);
 }
 
 async function keep(set) {
