@@ -27,8 +27,9 @@ WINDOWS_BUILD_DIR := build-windows
 WEB_BUILD_DIR := build-web
 
 # Build: compiler, CMake, Qt 6 Widgets and its Russian texts, GoogleTest,
-# Google Benchmark, toml++ for recipe files, Unicode's case folding for their
-# captions, and libFuzzer for clang to fuzz their loader.
+# Google Benchmark, toml++ for recipe files with patch for the loader's fixes
+# to it, Unicode's case folding for their captions, and libFuzzer for clang
+# to fuzz their loader.
 # Checks: clang-format for the layout of the sources.
 # Fonts: metric twins of Arial and Times New Roman, which the layout names.
 # Tests: an X server with input and clipboard tools and a window manager for
@@ -48,7 +49,7 @@ WEB_BUILD_DIR := build-web
 # tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
 # page's tests, and DejaVu as the only faces of the test's bare machine.
 PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
-	libtomlplusplus-dev unicode-data libclang-rt-14-dev \
+	libtomlplusplus-dev patch unicode-data libclang-rt-14-dev \
 	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi gir1.2-pango-1.0 \
 	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 imagemagick \
 	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \

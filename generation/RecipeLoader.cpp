@@ -14,7 +14,12 @@
 #include <array>
 #include <cstdio>
 #include <string>
+// The parser is the library's own, compiled with settings of its own, so its
+// names stand in the library's namespace: a program that uses toml++ itself,
+// and links the library, keeps a parser apart that never meets this one.
+#define toml skaldrun::toml
 #include <toml++/toml.h>
+#undef toml
 
 #include "RecipeStore.h"
 #include "Utf8.h"

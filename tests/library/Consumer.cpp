@@ -1,7 +1,8 @@
 // A program of someone else's that uses the installed library: the names a
 // seed gives, as skaldrun-names prints them, for a built-in race or for a
 // race of a recipe file. It has global names of its own that the engine uses
-// inside; the two must never meet.
+// inside, and reads the recipe file with a toml++ of its own, which throws
+// exceptions where the library's parser does not; the two must never meet.
 // Usage: consumer RACE SEED COUNT [RECIPES], or consumer --version
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <skaldrun/NameGenerator.h>
 #include <string>
+#include <toml++/toml.h>
 
 int HordeRecipe = 3;
 int AllianceRecipe = 1;
@@ -45,6 +47,10 @@ int main(int argc, char** argv)
     if (argc == 5) {
         std::ifstream file(argv[4], std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // The program's own reading first, as a program that keeps its own settings in TOML does.
+        const toml::table own = toml::parse(text, std::string_view(argv[4]));
+        if (!own["race"].is_array_of_tables())
+            return 4;
         const skaldrun::RecipeBook book(text, argv[4]);
         if (!book) {
             std::fprintf(stderr, "%s\n", book.error()->describe().c_str());

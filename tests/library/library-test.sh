@@ -8,7 +8,8 @@
 # tree twice, through find_package(Skaldrun) and through pkg-config; both
 # must print what skaldrun-names prints for the same seeds, from built-in
 # races and from a recipe file, though the program has global names of its
-# own that the engine uses inside. FLAGS go to compiler and linker (the
+# own that the engine uses inside, and reads the recipe file with Debian's
+# toml++ of its own as well. FLAGS go to compiler and linker (the
 # sanitizers of a sanitized build).
 set -euo pipefail
 kind=$1
@@ -60,11 +61,12 @@ if [[ $kind == static ]]; then
     [[ -f $library ]] || fail "no static library installed"
     defined_names --extern-only "$library" >"$work/defined"
     [[ -s $work/defined ]] || fail "nm found no names in $library"
-    # Weak copies of the standard library's and toml++'s templates and
-    # inline functions (V, W, u) merge with a caller's own, as every C++
-    # library's do; the loader's parser lies in toml++'s impl_noex namespace.
-    grep -Ev '^[A-Za-z] ((typeinfo|typeinfo name|vtable) for )?skaldrun::' "$work/defined" \
-        | grep -Ev '^[VWu] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype ?\(.*\)) )?(std|toml)::' \
+    # Weak copies of the standard library's templates and inline functions
+    # (V, W, u) merge with a caller's own, as every C++ library's do; the
+    # loader's parser, toml++, lies in skaldrun:: too, so that a caller's own
+    # toml++, built with other settings, never meets it.
+    grep -Ev '^[A-Za-z] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype ?\(.*\)) )?skaldrun::' "$work/defined" \
+        | grep -Ev '^[VWu] (((typeinfo|typeinfo name|vtable) for )|([^ (]+|decltype ?\(.*\)) )?std::' \
         | grep -Ev '^[VWu] DW\.ref\.__gxx_personality_v0$' >"$work/outside" || true
     [[ ! -s $work/outside ]] || { cat "$work/outside"; fail "the static library defines names outside skaldrun::"; }
 else
