@@ -1,5 +1,5 @@
 # Thin wrapper over CMake's presets (CMakePresets.json). Every target first
-# installs the Debian packages the build and the tests need, so a fresh
+# installs the Debian packages it needs (the lists below), so a fresh
 # machine needs nothing else.
 # FLAVOUR=ci- takes the CI presets, which treat every warning as an error.
 FLAVOUR ?=
@@ -26,41 +26,70 @@ BUILD_DIR := $(if $(filter ON,$(SANITIZE)),build-sanitize,build)
 WINDOWS_BUILD_DIR := build-windows
 WEB_BUILD_DIR := build-web
 
-# Build: compiler, CMake, Qt 6 Widgets and its Russian texts, GoogleTest,
-# Google Benchmark, toml++ for recipe files with patch for the loader's fixes
-# to it, Unicode's case folding for their captions, and libFuzzer for clang
-# to fuzz their loader.
-# Checks: clang-format for the layout of the sources.
-# Fonts: metric twins of Arial and Times New Roman, which the layout names.
-# Tests: an X server with input and clipboard tools and a window manager for
-# the end-to-end tests, the accessibility bus and its Python client, Pango's
-# Python binding to measure the window manager's titles, the desktop file
-# checkers.
-# Windows: MinGW-w64, GoogleTest's sources to build with it, NSIS and zip for
-# the installer and the portable zip, Wine to run the Windows tests.
-# Package: dpkg-shlibdeps and file, which CPack uses for the dependencies;
-# lintian, Debian's own check of the packages; pkg-config, man and the
-# locales' sources (for a Russian locale) for the checks of the library and
-# the manual pages.
-# Docs: ImageMagick's import, which takes the screenshot of the window.
+# What each target installs from Debian first, so that a fresh machine needs
+# nothing else, and a newcomer who only builds or starts the program waits
+# for that alone.
+# Build and run: the compiler, CMake, Qt 6 Widgets and its Russian texts,
+# XCB's headers for the windows' taskbar hints,
+# toml++ for recipe files with patch for the loader's fixes to it, Unicode's
+# case folding for their captions, the metric twins of Arial and Times New
+# Roman, which the layout names; dpkg-buildflags for Debian's hardening
+# flags, and Python for the notices of others' code that the build writes.
+BUILD_PACKAGES := cmake make g++ dpkg-dev qt6-base-dev qt6-translations-l10n libxcb1-dev libtomlplusplus-dev patch unicode-data \
+	fonts-liberation python3
+# The Linux tests: GoogleTest, clang with libFuzzer to fuzz the recipe
+# loader, clang-format for the layout of the sources; an X server with input
+# and clipboard tools and a window manager for the end-to-end tests, the
+# accessibility bus and its Python client, Pango's Python binding to measure
+# the window manager's titles, the desktop file checkers; file for CPack's
+# dependencies, lintian, Debian's own check of the packages, pkg-config, man
+# and the locales' sources (for a Russian locale) for the checks of the
+# library, the packages and the manual pages, and git for their clones;
+# ImageMagick's import, which the screenshots' scripts take pictures with.
+TEST_PACKAGES := libgtest-dev clang-14 libclang-rt-14-dev clang-format-14 \
+	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi gir1.2-pango-1.0 \
+	desktop-file-utils appstream file lintian pkgconf man-db locales git imagemagick
+BENCH_PACKAGES := libbenchmark-dev
+# The Debian packages: file, which CPack's dpkg-shlibdeps needs.
+PACKAGE_PACKAGES := file
+# Windows: MinGW-w64, NSIS and zip for the installer and the portable zip;
+# for the tests, GoogleTest's sources to build with it, Wine to run them in
+# a private X server, unzip and 7-Zip to open the zip and the installer.
+WINDOWS_PACKAGES := binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 nsis zip
+WINDOWS_TEST_PACKAGES := googletest wine wine64 unzip p7zip-full xvfb xauth xdotool x11-utils openbox
 # Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries,
 # binaryen's wasm-opt for the size of the engine for recipe books, node
 # (with npm, which Debian packages apart from it) for the build and the
-# tests, fontTools with brotli to cut the fonts to WOFF2, Chromium for the
-# page's tests, and DejaVu as the only faces of the test's bare machine.
-PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation \
-	libtomlplusplus-dev patch unicode-data libclang-rt-14-dev \
-	xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi gir1.2-pango-1.0 \
-	desktop-file-utils appstream dpkg-dev file lintian pkgconf man-db locales clang-format-14 imagemagick \
-	binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 googletest nsis zip unzip wine wine64 \
-	clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen \
-	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli chromium fonts-dejavu-core
+# tests, fontTools with brotli to cut the fonts to WOFF2; for the tests,
+# Chromium, and DejaVu as the only faces of the test's bare machine.
+WEB_PACKAGES := clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen \
+	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli
+WEB_TEST_PACKAGES := chromium fonts-dejavu-core
+
+# Each target's list, which its prerequisites inherit: `make test` installs
+# all that its parts need before the first of them starts.
+NEEDED_PACKAGES = $(BUILD_PACKAGES)
+TESTS_ON_OFF := OFF
+BENCH_ON_OFF := OFF
+test test-linux test-sanitize fuzz: NEEDED_PACKAGES += $(TEST_PACKAGES)
+test: NEEDED_PACKAGES += $(if $(filter ON,$(WINDOWS)),$(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)) \
+	$(if $(filter ON,$(WEB)),$(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
+windows windows-package: NEEDED_PACKAGES += $(WINDOWS_PACKAGES)
+test-windows soak: NEEDED_PACKAGES += $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)
+web web-run: NEEDED_PACKAGES += $(WEB_PACKAGES)
+test-web: NEEDED_PACKAGES += $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
+bench: NEEDED_PACKAGES += $(BENCH_PACKAGES) $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES) $(WEB_PACKAGES) \
+	$(WEB_TEST_PACKAGES)
+package: NEEDED_PACKAGES += $(PACKAGE_PACKAGES)
+# The tests and the benchmarks are built for the targets that run them.
+test test-linux test-sanitize test-windows test-web soak fuzz: TESTS_ON_OFF := ON
+bench: BENCH_ON_OFF := ON
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test test-linux test-sanitize test-windows soak windows windows-package web web-run test-web fuzz bench package clean
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@missing=$$(for p in $(NEEDED_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -69,7 +98,7 @@ deps:
 	fi
 
 configure: deps
-	cmake --preset $(LINUX_PRESET)
+	cmake --preset $(LINUX_PRESET) -DSKALDRUN_BUILD_TESTS=$(TESTS_ON_OFF) -DSKALDRUN_BUILD_BENCH=$(BENCH_ON_OFF)
 
 build: configure
 	cmake --build --preset $(LINUX_PRESET) -j $(JOBS)
@@ -88,7 +117,7 @@ test-sanitize:
 
 # Skaldrun.exe and skaldrun-names.exe, cross-built into build-windows/.
 windows: deps
-	cmake --preset $(WINDOWS_PRESET)
+	cmake --preset $(WINDOWS_PRESET) -DSKALDRUN_BUILD_TESTS=$(TESTS_ON_OFF) -DSKALDRUN_BUILD_BENCH=$(BENCH_ON_OFF)
 	cmake --build --preset $(WINDOWS_PRESET) -j $(JOBS)
 
 # Skaldrun-VERSION-win64.zip and Skaldrun-VERSION-win64-setup.exe beside
@@ -110,15 +139,15 @@ soak: windows
 # an npm package, build-web/skaldrun-VERSION.tgz. The page's script is
 # bundled with esbuild from node_modules.
 web: deps node_modules/.package-lock.json
-	cmake --preset $(WEB_PRESET)
+	cmake --preset $(WEB_PRESET) -DSKALDRUN_BUILD_TESTS=$(TESTS_ON_OFF)
 	cmake --build --preset $(WEB_PRESET) -j $(JOBS)
 
 web-run: web
 	node windows/web/serve.mjs $(WEB_BUILD_DIR)/site $(PORT) $(WEB_HOST)
 
 # What the site is built with (esbuild) and the page's tests drive the
-# browser, bundle and check types with (playwright-core, esbuild,
-# TypeScript), as package-lock.json pins them.
+# browser, bundle and check types with (playwright-core, esbuild, Rollup
+# and its resolver, TypeScript), as package-lock.json pins them.
 node_modules/.package-lock.json: package.json package-lock.json | deps
 	npm ci --no-audit --no-fund
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <memory>
 
 #include "Program.h"
-#include "ProgramRandom.h"
-#include "Unit1.h"
+#include "ProgramWindows.h"
 
 class GenClickBench : public QObject {
     Q_OBJECT
@@ -16,16 +16,15 @@ class GenClickBench : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        skaldrun::SeedProgramRandomFromClock();
-        InitialiseApplication(ApplicationTitle);
-        CreateWindows();
-        ShowMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        QVERIFY(InitialiseApplication(ApplicationTitle));
+        windows = std::make_unique<ProgramWindows>(skaldrun::SeededGenerator::FromClock());
+        windows->form1.SetVisible(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&windows->form1));
     }
 
     void cleanupTestCase()
     {
-        DestroyWindows();
+        windows.reset();
         ShutDownApplication();
     }
 
@@ -42,16 +41,20 @@ private Q_SLOTS:
     {
         QFETCH(int, race);
         QFETCH(bool, nickname);
-        QRadioButton* races[] = {form1->human, form1->nightelfes, form1->orcs, form1->undead};
+        Tform1& form1 = windows->form1;
+        QRadioButton* races[] = {form1.human, form1.nightelfes, form1.orcs, form1.undead};
         QTest::mouseClick(races[race], Qt::LeftButton);
-        if (form1->nicc->isChecked() != nickname)
-            QTest::mouseClick(form1->nicc, Qt::LeftButton);
+        if (form1.nicc->isChecked() != nickname)
+            QTest::mouseClick(form1.nicc, Qt::LeftButton);
         QBENCHMARK
         {
-            QTest::mouseClick(form1->gen, Qt::LeftButton);
+            QTest::mouseClick(form1.gen, Qt::LeftButton);
         }
-        QVERIFY(!form1->name->text().isEmpty());
+        QVERIFY(!form1.name->text().isEmpty());
     }
+
+private:
+    std::unique_ptr<ProgramWindows> windows;
 };
 
 QTEST_MAIN(GenClickBench)

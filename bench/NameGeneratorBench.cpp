@@ -1,7 +1,7 @@
 // Nanoseconds per name for every race, with and without a nickname: through
-// the program-wide source as the windows draw, and through a seeded
-// generator in both forms of generate, for the built-in race and for the
-// same race read from races.toml, against three floors measured in the same
+// a seeded generator, as the windows draw, in both forms of generate, for
+// the built-in race and for the same race read from races.toml, against
+// three floors measured in the same
 // run: the same draws (PCG32 with Lemire's method) plus copying a name the
 // engine made into a reused buffer, the draws plus copying each text they
 // pick, one after another, and the draws plus one fixed-size copy of each
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRandom.h"
+#include "Engine.h"
 
 #ifndef SKALDRUN_RACES_FILE
 #error "SKALDRUN_RACES_FILE is set by the build"
@@ -90,16 +90,6 @@ void countAllocations(benchmark::State& state, long long before)
     state.SetItemsProcessed(state.iterations());
     state.counters["allocs/name"]
         = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
-}
-
-void programWide(benchmark::State& state, Case c)
-{
-    const long long before = allocations;
-    for (auto _ : state) {
-        std::optional<std::string> name = skaldrun::Generate(c.race, c.nicknameWanted);
-        benchmark::DoNotOptimize(name);
-    }
-    countAllocations(state, before);
 }
 
 void builtInNew(benchmark::State& state, Case c)
@@ -181,9 +171,10 @@ void copyFloor(benchmark::State& state, Case c)
     if (c.nicknameWanted)
         drawSizes.push_back(static_cast<std::uint32_t>(recipe.nicknames.size()));
 
+    skaldrun::SeededGenerator names = skaldrun::SeededGenerator::FromClock();
     std::vector<std::string> samples;
     for (int i = 0; i < 4096; ++i)
-        samples.push_back(*skaldrun::Generate(c.race, c.nicknameWanted));
+        samples.push_back(*names.generate(c.race, c.nicknameWanted));
 
     skaldrun::Pcg32 random(1);
     std::string buffer;
@@ -295,7 +286,6 @@ struct Column {
     Measure measure;
 };
 const Column columns[] = {
-    {"program", programWide},
     {"new", builtInNew},
     {"buffer", builtInBuffer},
     {"file-new", fileNew},
@@ -310,7 +300,6 @@ const Column columns[] = {
 
 int main(int argc, char** argv)
 {
-    skaldrun::SeedProgramRandomFromClock();
     if (!bookFromFile()) {
         std::fprintf(stderr, "%s\n", bookFromFile().error()->describe().c_str());
         return 1;
@@ -336,27 +325,25 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nns per name, medians of the repetitions: the program-wide source; a seeded generator's\n"
+    std::printf("\nns per name, medians of the repetitions: a seeded generator's\n"
                 "new string and reused buffer, for the built-in race and for it read from races.toml;\n"
                 "the floor of the same draws plus copying a whole name, of the draws plus copying each\n"
                 "picked text, and of the draws plus one fixed-size copy of each entry drawn into a\n"
                 "reused buffer; the buffer form over each, the book's race's over the last; the buffer\n"
                 "form's allocations per name; the standard library's Mersenne Twister\n");
-    std::printf("%-20s %7s %6s %6s %8s %8s %6s %6s %6s %6s %7s %7s %8s %6s %7s\n", "case", "program", "new",
-        "buffer", "file new", "file buf", "floor", "picked", "copies", "/floor", "/picked", "/copies",
-        "file/cop", "allocs", "mt19937");
+    std::printf("%-20s %6s %6s %8s %8s %6s %6s %6s %6s %7s %7s %8s %6s %7s\n", "case", "new", "buffer",
+        "file new", "file buf", "floor", "picked", "copies", "/floor", "/picked", "/copies", "file/cop",
+        "allocs", "mt19937");
     for (const Case& c : cases) {
         auto time = [&](const char* column) {
             const auto found = reporter.times.find(std::string(column) + "/" + c.label);
             return found == reporter.times.end() ? 0.0 : found->second;
         };
-        std::printf(
-            "%-20s %7.1f %6.1f %6.1f %8.1f %8.1f %6.1f %6.1f %6.1f %6.2f %7.2f %7.2f %8.2f %6.2f %7.1f\n",
-            c.label, time("program"), time("new"), time("buffer"), time("file-new"), time("file-buffer"),
-            time("floor"), time("picked"), time("copies"), time("buffer") / time("floor"),
-            time("buffer") / time("picked"), time("buffer") / time("copies"),
-            time("file-buffer") / time("copies"), reporter.allocsPerName[std::string("buffer/") + c.label],
-            time("mt19937"));
+        std::printf("%-20s %6.1f %6.1f %8.1f %8.1f %6.1f %6.1f %6.1f %6.2f %7.2f %7.2f %8.2f %6.2f %7.1f\n",
+            c.label, time("new"), time("buffer"), time("file-new"), time("file-buffer"), time("floor"),
+            time("picked"), time("copies"), time("buffer") / time("floor"), time("buffer") / time("picked"),
+            time("buffer") / time("copies"), time("file-buffer") / time("copies"),
+            reporter.allocsPerName[std::string("buffer/") + c.label], time("mt19937"));
     }
     return 0;
 }

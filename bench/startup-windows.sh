@@ -34,7 +34,7 @@ for run in $(seq "$runs"); do
 done
 wineserver -k || true
 
-print_startup_table Skaldrun.exe "$work/program" "Win32 floor" "$work/floor" "$runs" " under Wine"
+print_startup_table "$runs" " under Wine" Skaldrun.exe "$work/program" "Win32 floor" "$work/floor"
 
 x86_64-w64-mingw32-strip -o "$work/Skaldrun.exe" "$program"
 echo

@@ -5,49 +5,19 @@
 #include <limits>
 #include <vector>
 
+#include "Utf8.h"
+
 namespace {
 
 using Problem = std::optional<std::string>;  // one line, in Russian
 
-// The length of the well-formed UTF-8 sequence that `text` begins with, or 0:
-// no overlong forms, no surrogates, nothing past U+10FFFF.
-std::size_t sequenceLength(std::string_view text)
-{
-    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // the second byte's range, narrower after some leads
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return length;
-}
+using skaldrun::Quoted;
 
-// C0, DEL and C1: a terminal would act on them instead of showing them.
-bool isControl(std::string_view sequence)
+// The bytes of the letter `text` begins with, or of its first byte when that is not UTF-8.
+std::size_t firstLetter(std::string_view text)
 {
-    const auto lead = static_cast<unsigned char>(sequence[0]);
-    if (sequence.size() == 1)
-        return lead < 0x20 || lead == 0x7F;
-    return sequence.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
+    std::size_t at = 0;
+    return skaldrun::NextCodePoint(text, at) ? at : 1;
 }
 
 // "a", "a или b", "a, b или c".
@@ -241,8 +211,7 @@ private:
                 if (option.letter != 0 && option.letter == text.front())
                     found = &option;
             if (found == nullptr)
-                return unknownOption(
-                    spelled("-", text.substr(0, std::max<std::size_t>(1, sequenceLength(text)))));
+                return unknownOption(spelled("-", text.substr(0, firstLetter(text))));
             text.remove_prefix(1);
             std::optional<std::string_view> value;
             if (found->takesValue && !text.empty()) {
@@ -291,25 +260,6 @@ private:
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments)
 {
     return Parser(arguments).parse();
-}
-
-std::string Quoted(std::string_view text)
-{
-    constexpr char hex[] = "0123456789ABCDEF";
-    std::string shown = "«";
-    while (!text.empty()) {
-        const std::size_t length = sequenceLength(text);
-        if (length > 0 && !isControl(text.substr(0, length))) {
-            shown += text.substr(0, length);
-        } else {
-            for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i) {
-                const auto byte = static_cast<unsigned char>(text[i]);
-                shown += {'\\', 'x', hex[byte >> 4u], hex[byte & 0xFu]};
-            }
-        }
-        text.remove_prefix(std::max<std::size_t>(length, 1));
-    }
-    return shown + "»";
 }
 
 std::string UnknownRaceProblem(std::string_view race, const skaldrun::RecipeBook& book)

@@ -33,10 +33,6 @@ struct ParsedArguments {
 // answer whatever else was asked, unless a mistake came before them.
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
 
-// The user's own text as a message shows it: in «», on one line, and valid
-// UTF-8 whatever its bytes were. A byte that is not UTF-8, and a control
-// character, are written as \xFF is.
-std::string Quoted(std::string_view text);
 // What to say of a --race that names none of the book's races.
 std::string UnknownRaceProblem(std::string_view race, const skaldrun::RecipeBook& book);
 // What to say of a --recipes file that cannot be read, and why.

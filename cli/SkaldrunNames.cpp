@@ -22,12 +22,22 @@ constexpr std::string_view usage
       "          или: skaldrun-names --list-races [--recipes ФАЙЛ]\n"
       "Придумывает имена фэнтезийных героев и печатает их по одному в строке.\n\n";
 
+// Where the recipe format is described, as each platform ships it: Windows
+// has no manual pages, and its zip and installer put the format and its
+// example beside the program.
+#ifdef _WIN32
+#define RECIPE_FORMAT_AT                                                                                     \
+    "формат описан в файле\nrecipes.md рядом с программой, пример — в examples\\dwarves.toml.\n"
+#else
+#define RECIPE_FORMAT_AT "формат описан в man skaldrun-names и в recipes.md.\n"
+#endif
+
 constexpr std::string_view afterOptions
     = "\nЗначение пишется следующим аргументом, через «=» (--count=5) или слитно\n"
       "с буквой (-c5); буквы без значений можно писать вместе (-nc5). Длинный\n"
       "параметр можно сократить, пока сокращение однозначно: --cou 5.\n"
       "Файл рецептов — это текст TOML в UTF-8, где каждая раса описана под\n"
-      "заголовком [[race]]; формат описан в man skaldrun-names и в recipes.md.\n"
+      "заголовком [[race]]; " RECIPE_FORMAT_AT
       "Вместо ФАЙЛА можно написать «-»: тогда рецепты читаются со стандартного ввода.\n"
       "Код выхода: 0 — имена напечатаны, 1 — их не удалось записать,\n"
       "2 — неверные параметры или файл рецептов.\n";
@@ -103,7 +113,9 @@ std::string helpText()
                 line.assign(column, ' ');
                 lineBegun = false;
             }
-            line += (lineBegun ? " " : "") + std::string(word);
+            if (lineBegun)
+                line += ' ';
+            line += word;
             lineBegun = true;
         }
         text += line + "\n";

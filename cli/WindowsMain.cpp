@@ -10,6 +10,7 @@
 
 #include "SkaldrunNames.h"
 #include "StandardStreams.h"
+#include "Utf16.h"
 
 namespace {
 
@@ -19,25 +20,12 @@ bool lastHandleOpen = true;
 
 std::wstring utf16(std::string_view utf8)
 {
-    if (utf8.empty())
-        return {};
-    const int length
-        = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
-    return text;
+    return skaldrun::ToUtf16<wchar_t>(utf8);
 }
 
 std::string utf8(std::wstring_view utf16Text)
 {
-    if (utf16Text.empty())
-        return {};
-    const int length = WideCharToMultiByte(
-        CP_UTF8, 0, utf16Text.data(), static_cast<int>(utf16Text.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16Text.data(), static_cast<int>(utf16Text.size()), text.data(), length,
-        nullptr, nullptr);
-    return text;
+    return skaldrun::ToUtf8(utf16Text);
 }
 
 Written failed(HANDLE handle)

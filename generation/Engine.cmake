@@ -29,6 +29,13 @@ function(skaldrun_engine_sources target)
             COMMENT "Turning CaseFolding.txt into the table of letter case")
         set_property(DIRECTORY PROPERTY skaldrun_case_folding_made TRUE)
     endif()
+    # The draw writes each name straight into the caller's string, which
+    # only C++23's resize_and_overwrite lets it do without first filling
+    # the room it writes into; the source reads as C++20 too, and does so
+    # where the compiler knows no later standard.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        set_source_files_properties(${engine}/NameGenerator.cpp PROPERTIES COMPILE_OPTIONS -std=c++2b)
+    endif()
     target_sources(${target} PRIVATE ${sources} ${folding})
     target_include_directories(${target} PRIVATE ${engine} ${CMAKE_CURRENT_BINARY_DIR}/case-folding)
 endfunction()

@@ -3,6 +3,7 @@
 // see only <skaldrun/NameGenerator.h>.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,8 +43,8 @@ private:
     Pcg32 generator_;
 };
 
-// What a recipe may hold at most. The engine's buffer is sized by the first
-// two; the loader refuses a book that passes any of them.
+// What a recipe may hold at most, so that no name passes (MaxSlots + 1)
+// texts of MaxTextBytes; the loader refuses a book that passes any of them.
 inline constexpr std::size_t MaxSlots = 8;
 inline constexpr std::size_t MaxTextBytes = 64;
 inline constexpr std::size_t MaxTableEntries = 65536;
@@ -107,7 +108,28 @@ struct NameRecipe {
     NicknameRule nicknameRule;
     NicknameTable nicknames;  // the male table of a gendered rule
     NicknameTable femaleNicknames;  // empty unless the rule is gendered
+    // The bytes of its longest name: the longest text of each slot and of
+    // the nicknames, which is all the room a name of it needs.
+    std::size_t longestName;
 };
+
+// The bytes of the longest name the recipe's tables can make.
+constexpr std::size_t LongestName(
+    std::span<const SyllableTable> slots, NicknameTable nicknames, NicknameTable femaleNicknames)
+{
+    std::size_t longest = 0;
+    for (const SyllableTable& slot : slots) {
+        std::size_t longestText = 0;
+        for (const SyllableEntry& entry : slot)
+            longestText = std::max<std::size_t>(longestText, entry.text.length);
+        longest += longestText;
+    }
+    std::size_t longestNickname = 0;
+    for (NicknameTable table : {nicknames, femaleNicknames})
+        for (const NicknameText& text : table)
+            longestNickname = std::max<std::size_t>(longestNickname, text.length);
+    return longest + longestNickname;
+}
 
 // What a Race stands for: its names and its recipe.
 struct Race::Definition {

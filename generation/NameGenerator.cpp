@@ -3,7 +3,6 @@
 
 #include "BuiltInRaces.h"
 #include "ClockSeed.h"
-#include "ProgramRandom.h"
 #include "RecipeStore.h"
 
 #if defined(__GNUC__)
@@ -14,13 +13,6 @@
 
 namespace skaldrun {
 namespace {
-
-// Seeded again from the clock at start-up; until then, as by seed 0.
-Pcg32Source& programSource()
-{
-    static Pcg32Source source(0);
-    return source;
-}
 
 // Each race code names the race of races.toml at its place, from 1 on: the
 // build stops when the file's races and the enumeration part.
@@ -56,39 +48,48 @@ std::size_t drawIndex(Pcg32& random, std::size_t tableSize)
 template <typename Source>
 Gender compose(const NameRecipe& recipe, bool nicknameWanted, Source& random, std::string& name)
 {
-    // Every text is copied in fixed widths, ShortBytes and, when it is
-    // longer, the rest of MaxTextBytes, so the buffer holds that many for every slot
-    // and for a nickname; what is copied past the name's end is overwritten
-    // or left unused.
-    std::array<char, (MaxSlots + 1) * MaxTextBytes> buffer;
-    std::size_t length = 0;
-    auto take = [&](const TableText& text) {
-        std::memcpy(buffer.data() + length, text.bytes, TableText::ShortBytes);
-        if (text.length > TableText::ShortBytes)
-            std::memcpy(buffer.data() + length + TableText::ShortBytes, text.bytes + TableText::ShortBytes,
-                MaxTextBytes - TableText::ShortBytes);
-        length += text.length;
-    };
     auto drawFrom = [&](const auto& table) -> const auto&
     {
         return table[drawIndex(random, table.size())];
     };
 
+    // Every text is copied straight into the name as it is drawn, in fixed
+    // widths that cost less than a text's own length, ShortBytes and, when
+    // it is longer, the rest of MaxTextBytes, so the name has room for the
+    // longest its recipe makes and one more width, and is cut to size at
+    // the end. A buffer copied into the name would be read back while its
+    // last writes are still on their way, which waits for them.
+    const std::size_t room = recipe.longestName + MaxTextBytes;
     Gender gender = Gender::Male;
-    for (const SyllableTable& slot : recipe.slots) {
-        const SyllableEntry& entry = drawFrom(slot);
-        take(entry.text);
-        if (entry.femaleMark)
-            gender = Gender::Female;
-    }
-    if (nicknameWanted && recipe.nicknameRule != NicknameRule::None) {
-        const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == Gender::Female;
-        // Picked by index rather than by a branch, which the gender would make unpredictable.
-        const NicknameTable tables[] = {recipe.nicknames, recipe.femaleNicknames};
-        take(drawFrom(tables[female]));
-    }
-
-    name.assign(buffer.data(), length);
+    auto write = [&](char* const written, std::size_t) {
+        std::size_t length = 0;
+        auto take = [&](const TableText& text) {
+            std::memcpy(written + length, text.bytes, TableText::ShortBytes);
+            if (text.length > TableText::ShortBytes)
+                std::memcpy(written + length + TableText::ShortBytes, text.bytes + TableText::ShortBytes,
+                    MaxTextBytes - TableText::ShortBytes);
+            length += text.length;
+        };
+        for (const SyllableTable& slot : recipe.slots) {
+            const SyllableEntry& entry = drawFrom(slot);
+            take(entry.text);
+            if (entry.femaleMark)
+                gender = Gender::Female;
+        }
+        if (nicknameWanted && recipe.nicknameRule != NicknameRule::None) {
+            const bool female = recipe.nicknameRule == NicknameRule::Gendered && gender == Gender::Female;
+            take(drawFrom(female ? recipe.femaleNicknames : recipe.nicknames));
+        }
+        return length;
+    };
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    name.resize_and_overwrite(room, write);
+#else
+    // Without it, the room is filled before it is written.
+    if (name.size() < room)
+        name.resize(room);
+    name.erase(write(name.data(), room));
+#endif
     return gender;
 }
 
@@ -135,31 +136,6 @@ std::optional<std::string> Generate(RaceCode race, bool nicknameWanted, RandomSo
     if (!Generate(race, nicknameWanted, random, *name))
         name.reset();
     return name;
-}
-
-std::optional<std::string> Generate(RaceCode race, bool nicknameWanted)
-{
-    const NameRecipe* recipe = Recipe(race);
-    if (recipe == nullptr)
-        return std::nullopt;
-    std::string name;
-    compose(*recipe, nicknameWanted, programSource(), name);
-    return name;
-}
-
-RandomSource& ProgramRandom()
-{
-    return programSource();
-}
-
-void SeedProgramRandomFromClock()
-{
-    programSource() = Pcg32Source(ClockEntropy());
-}
-
-void SeedProgramRandom(std::uint32_t seed)
-{
-    programSource() = Pcg32Source(seed);
 }
 
 std::span<const RaceName> RaceNames() noexcept

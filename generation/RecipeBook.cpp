@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "RecipeStore.h"
+#include "Utf8.h"
 
 namespace skaldrun {
 
@@ -42,7 +43,7 @@ const RecipeError& emptyBookError()
 
 std::string RecipeError::describe() const
 {
-    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+    return Escaped(file) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
 
 Race::Race(std::shared_ptr<const Definition> definition) noexcept
@@ -68,18 +69,6 @@ bool Race::hasFemaleNames() const noexcept
 RecipeBook::RecipeBook(std::shared_ptr<const Contents> contents) noexcept
     : contents_(std::move(contents))
 {
-}
-
-RecipeBook::RecipeBook(std::string_view text, std::string_view fileName)
-{
-    LoadedRecipes loaded = LoadRecipes(text, fileName);
-    if (loaded.error) {
-        auto refused = std::make_shared<Contents>();
-        refused->error = std::move(loaded.error);
-        contents_ = std::move(refused);
-        return;
-    }
-    contents_ = BookContents(loaded.store->races, loaded.store);
 }
 
 RecipeBook::RecipeBook(const RecipeBook& other) noexcept = default;

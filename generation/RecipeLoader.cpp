@@ -8,8 +8,10 @@
 // table nested in another. A recipe needs three of each at most; sixteen
 // keep every file within a few hundred calls, which the smallest stack it
 // runs on, a browser's for the WebAssembly, holds many times over.
+// toml++ counts the value innermost too, so that sixteen arrays or tables
+// nested in one another, holding a text, are seventeen values.
 #define TOML_MAX_DOTTED_KEYS_DEPTH 16
-#define TOML_MAX_NESTED_VALUES 16
+#define TOML_MAX_NESTED_VALUES 17
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -45,11 +47,6 @@ Place placeOf(const toml::node& node)
     return placeOf(node.source());
 }
 
-bool isControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c < 0xA0);
-}
-
 // The line and column of a byte of the text, counted as the parser counts
 // them: lines from 1, columns from 1 in code points.
 Place placeOfByte(std::string_view text, std::size_t offset)
@@ -69,23 +66,46 @@ Place placeOfByte(std::string_view text, std::size_t offset)
     return place;
 }
 
-// The user's own text inside a message, on one line.
-std::string quoted(std::string_view text)
-{
-    std::string shown = "«";
-    for (char c : text)
-        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-    return shown + "»";
-}
+// toml++'s words for the mistakes people make most, in Russian: the start of
+// its description, and what to say instead. Any other is told in its own
+// words, less the names of its macros.
+struct ParserWords {
+    std::string_view english;
+    std::string_view russian;
+};
+constexpr ParserWords parserWords[] = {
+    {"Error while parsing value: could not determine value type",
+        "значение не распознано: текст пишется в двойных кавычках, например caption = \"Гномы\""},
+    {"Error while parsing inline table: expected key or closing '}', saw '\\n'",
+        "таблица в фигурных скобках должна уместиться на одной строке: допишите её до «}» здесь или опишите "
+        "её под заголовком, например [race.nicknames]"},
+    {"Error while parsing inline table: expected comma or closing '}', saw '\\n'",
+        "таблица в фигурных скобках должна уместиться на одной строке: допишите её до «}» здесь или опишите "
+        "её под заголовком, например [race.nicknames]"},
+    {"Error while parsing array: encountered end-of-file", "файл кончился, а массив не закрыт: допишите «]»"},
+    {"Error while parsing string: encountered end-of-file",
+        "файл кончился, а строка не закрыта: допишите «\"»"},
+    {"Error while parsing string: unescaped control characters",
+        "строка не закрыта или в ней управляющий символ: закройте её кавычкой «\"» на той же строке"},
+    {"Error while parsing inline table: encountered end-of-file",
+        "файл кончился, а таблица в фигурных скобках не закрыта: допишите «}»"},
+    {"encountered end-of-file", "файл кончился посреди записи: допишите её"},
+    {"Error while parsing value: exceeded maximum nested value depth",
+        "массивы и таблицы в фигурных скобках вложены друг в друга глубже 16 уровней: упростите запись"},
+    {"Error while parsing key: exceeded maximum dotted keys depth",
+        "в ключе или в названии таблицы больше 16 частей через точку: сократите его"},
+};
 
-// The parser's own words, kept on one line as well.
-std::string oneLine(std::string_view text)
+// What the parser says of a text it cannot read, in Russian where it can be.
+std::string parserMessage(std::string_view description)
 {
-    std::string line(text);
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    return line;
+    for (const ParserWords& words : parserWords)
+        if (description.find(words.english) != std::string_view::npos)
+            return "это не TOML: " + std::string(words.russian);
+    std::string told(description);
+    if (const std::size_t macro = told.find(" (TOML_"); macro != std::string::npos)
+        told.erase(macro, told.find(')', macro) + 1 - macro);
+    return "это не TOML, исправьте запись здесь (" + Escaped(told) + ")";
 }
 
 // What a value is, as in "должно быть строкой, а не …".
@@ -124,21 +144,49 @@ struct RaceDraft {
     std::vector<std::string_view> femaleNicknames;
 };
 
+// Whether every character of a text takes no room on the screen.
+bool takesNoRoom(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> c = NextCodePoint(text, at);
+        if (!c || !IsZeroWidth(*c))
+            return false;
+    }
+    return true;
+}
+
+// Whether a text shows nothing: spaces and characters that take no room alone.
+bool looksEmpty(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> c = NextCodePoint(text, at);
+        if (!c || !(*c == U' ' || *c == 0xA0 || IsZeroWidth(*c)))
+            return false;
+    }
+    return true;
+}
+
 // Reads the parsed document race by race. Every rule is checked where it
 // applies, and of all that is wrong the file's first place is told, as a
 // compiler tells its first error.
 class Reader {
 public:
-    void refuse(Place place, std::string message)
+    // A missing key is told only when nothing else is wrong: an unknown key
+    // or one written in the wrong table is most likely the missing one.
+    enum class Rank { Wrong, Missing };
+
+    void refuse(Place place, std::string message, Rank rank = Rank::Wrong)
     {
-        if (!first_ || place < first_->place)
-            first_ = Refusal{place, std::move(message)};
+        if (!first_ || rank < first_->rank || (rank == first_->rank && place < first_->place))
+            first_ = Refusal{place, rank, std::move(message)};
         ++refusals_;
     }
     void refuse(const toml::node& node, std::string message) { refuse(placeOf(node), std::move(message)); }
+    void refuseMissing(Place place, std::string message) { refuse(place, std::move(message), Rank::Missing); }
 
     struct Refusal {
         Place place;
+        Rank rank;
         std::string message;
     };
     const std::optional<Refusal>& first() const { return first_; }
@@ -151,11 +199,11 @@ public:
                 races = &value;
             else
                 refuse(placeOf(key.source()),
-                    "неизвестный ключ " + quoted(key.str())
+                    "неизвестный ключ " + Quoted(key.str())
                         + ": в файле рецептов бывают только расы, каждая под заголовком [[race]]");
         }
         if (races == nullptr) {
-            refuse(Place{1, 1}, std::string(NoRacesMessage));
+            refuseMissing(Place{1, 1}, std::string(NoRacesMessage));
             return {};
         }
         const toml::array* list = races->as_array();
@@ -178,25 +226,25 @@ public:
     }
 
 private:
+    static constexpr std::array<std::string_view, 4> raceKeys{"id", "caption", "slots", "nicknames"};
+
     RaceDraft readRace(const toml::table& table)
     {
         RaceDraft race;
         race.at = placeOf(table);
-        const auto [allKnown, values]
-            = readKeys(table, std::array<std::string_view, 4>{"id", "caption", "slots", "nicknames"}, "расы");
-        const auto [id, caption, slots, nicknames] = values;
+        const auto [id, caption, slots, nicknames] = readKeys(table, raceKeys, "расы");
         if (id != nullptr)
             readId(*id, race);
-        else if (allKnown)
-            refuse(race.at, "у расы нет ключа «id»: добавьте его, например id = \"dwarves\"");
+        else
+            refuseMissing(race.at, "у расы нет ключа «id»: добавьте его, например id = \"dwarves\"");
         if (caption != nullptr)
             readCaption(*caption, race);
-        else if (allKnown)
-            refuse(race.at, "у расы нет ключа «caption»: добавьте его, например caption = \"Гномы\"");
+        else
+            refuseMissing(race.at, "у расы нет ключа «caption»: добавьте его, например caption = \"Гномы\"");
         if (slots != nullptr)
             readSlots(*slots, race);
-        else if (allKnown)
-            refuse(race.at,
+        else
+            refuseMissing(race.at,
                 "у расы нет ключа «slots»: добавьте его, например slots = [[\"Бор\", \"Гим\"], [\"ин\"]]");
         if (nicknames != nullptr)
             readNicknames(*nicknames, race);
@@ -204,29 +252,32 @@ private:
     }
 
     // The value of each of a table's keys named in `names`, nullptr for one
-    // that is missing. Any other key is refused as unknown; then a missing
-    // one goes untold, as the unknown key is most likely it misspelt.
+    // that is missing; any other key is refused as unknown. A key of the race
+    // met in a table written under a header of its own, `header`, is one that
+    // TOML put there because it stands after that header.
     template <std::size_t N>
-    std::pair<bool, std::array<const toml::node*, N>> readKeys(
-        const toml::table& table, const std::array<std::string_view, N>& names, std::string_view owner)
+    std::array<const toml::node*, N> readKeys(const toml::table& table,
+        const std::array<std::string_view, N>& names, std::string_view owner, std::string_view header = {})
     {
         std::array<const toml::node*, N> values{};
-        bool allKnown = true;
         for (auto&& [key, value] : table) {
             const auto known = std::find(names.begin(), names.end(), key.str());
             if (known != names.end()) {
                 values[static_cast<std::size_t>(known - names.begin())] = &value;
                 continue;
             }
-            allKnown = false;
             std::string listed;
             for (std::size_t i = 0; i < N; ++i)
                 listed += (i == 0 ? "" : i + 1 == N ? " и " : ", ") + std::string(names[i]);
-            refuse(placeOf(key.source()),
-                "неизвестный ключ " + quoted(key.str()) + ": у " + std::string(owner)
-                    + " бывают только ключи " + listed);
+            std::string message = "неизвестный ключ " + Quoted(key.str()) + ": у " + std::string(owner)
+                + " бывают только ключи " + listed;
+            const bool ofTheRace = std::find(raceKeys.begin(), raceKeys.end(), key.str()) != raceKeys.end();
+            if (!header.empty() && !table.is_inline() && ofTheRace)
+                message += "; ключ, записанный после заголовка " + std::string(header)
+                    + ", принадлежит этой таблице: перенесите " + Quoted(key.str()) + " выше заголовка";
+            refuse(placeOf(key.source()), std::move(message));
         }
-        return {allKnown, values};
+        return values;
     }
 
     void readId(const toml::node& node, RaceDraft& race)
@@ -241,7 +292,7 @@ private:
             && id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string_view::npos;
         if (!fits) {
             refuse(node,
-                "id " + quoted(id) + " не годится: пишите от 1 до " + std::to_string(MaxIdLength)
+                "id " + Quoted(id) + " не годится: пишите от 1 до " + std::to_string(MaxIdLength)
                     + " знаков из строчных латинских букв a–z, цифр 0–9 и «-»");
             return;
         }
@@ -256,6 +307,14 @@ private:
             return;
         if (caption.empty()) {
             refuse(node, "название расы пусто: напишите его так, как его покажет окно");
+            return;
+        }
+        if (looksEmpty(caption)) {
+            refuse(node,
+                "название расы " + Quoted(caption)
+                    + " выглядит пустым: в нём одни пробелы или невидимые знаки; напишите его так, как его "
+                      "покажет "
+                      "окно");
             return;
         }
         race.caption = caption;
@@ -287,17 +346,18 @@ private:
         }
         if (refusals_ != refusedBefore)
             return;
+        // An entry of characters that take no room gives a name that looks empty.
         bool everySlotHasAnEmptyEntry = true;
         for (const std::vector<EntryDraft>& slot : race.slots) {
             bool hasEmpty = false;
             for (const EntryDraft& entry : slot)
-                hasEmpty = hasEmpty || entry.text.empty();
+                hasEmpty = hasEmpty || entry.text.empty() || takesNoRoom(entry.text);
             everySlotHasAnEmptyEntry = everySlotHasAnEmptyEntry && hasEmpty;
         }
         if (everySlotHasAnEmptyEntry)
             refuse(node,
-                "раса может дать пустое имя: в каждой её ячейке есть пустая запись \"\"; "
-                "уберите пустые записи хотя бы из одной ячейки");
+                "раса может дать пустое имя: в каждой её ячейке есть пустая запись \"\" или запись из одних "
+                "невидимых знаков; уберите такие записи хотя бы из одной ячейки");
     }
 
     std::vector<EntryDraft> readSlot(const toml::node& node)
@@ -339,13 +399,13 @@ private:
                     + kindOf(node));
             return entry;
         }
-        const auto [allKnown, values]
+        const auto [text, female]
             = readKeys(*table, std::array<std::string_view, 2>{"text", "female"}, "записи");
-        const auto [text, female] = values;
         if (text != nullptr)
             readText(*text, "значение «text» должно быть строкой", entry.text);
-        else if (allKnown)
-            refuse(node, "у записи нет ключа «text»: напишите, например, { text = \"на\", female = true }");
+        else
+            refuseMissing(placeOf(node),
+                "у записи нет ключа «text»: напишите, например, { text = \"на\", female = true }");
         if (female != nullptr) {
             if (const auto* mark = female->as_boolean())
                 entry.female = mark->get();
@@ -371,17 +431,18 @@ private:
             return;
         }
         race.nicknameRule = NicknameRule::Gendered;
-        const auto [allKnown, values]
-            = readKeys(*table, std::array<std::string_view, 2>{"male", "female"}, "прозвищ по роду");
-        const auto [male, female] = values;
+        const auto [male, female] = readKeys(
+            *table, std::array<std::string_view, 2>{"male", "female"}, "прозвищ по роду", "[race.nicknames]");
         if (male != nullptr)
             race.nicknames = readNicknameList(*male, "male");
-        else if (allKnown)
-            refuse(node, "у прозвищ нет ключа «male»: по роду прозвища задают оба списка, male и female");
+        else
+            refuseMissing(placeOf(node),
+                "у прозвищ нет ключа «male»: по роду прозвища задают оба списка, male и female");
         if (female != nullptr)
             race.femaleNicknames = readNicknameList(*female, "female");
-        else if (allKnown)
-            refuse(node, "у прозвищ нет ключа «female»: по роду прозвища задают оба списка, male и female");
+        else
+            refuseMissing(placeOf(node),
+                "у прозвищ нет ключа «female»: по роду прозвища задают оба списка, male и female");
     }
 
     std::vector<std::string_view> readNicknameList(const toml::node& node, std::string_view key)
@@ -389,12 +450,12 @@ private:
         std::vector<std::string_view> list;
         const toml::array* array = node.as_array();
         if (array == nullptr) {
-            refuse(node, "значение " + quoted(key) + " должно быть массивом прозвищ, а не " + kindOf(node));
+            refuse(node, "значение " + Quoted(key) + " должно быть массивом прозвищ, а не " + kindOf(node));
             return list;
         }
         if (array->empty()) {
             refuse(
-                node, "список прозвищ пуст: добавьте хотя бы одно прозвище или уберите ключ " + quoted(key));
+                node, "список прозвищ пуст: добавьте хотя бы одно прозвище или уберите ключ " + Quoted(key));
             return list;
         }
         for (const toml::node& nickname : *array) {
@@ -407,9 +468,14 @@ private:
             std::string_view text;
             if (!readText(nickname, "прозвище должно быть строкой", text))
                 continue;
-            if (!text.starts_with(' '))
+            if (text.starts_with(' ') && looksEmpty(text))
                 refuse(nickname,
-                    "прозвище " + quoted(text)
+                    "прозвище " + Quoted(text)
+                        + " — один пробел без слова: напишите прозвище после пробела, например \" "
+                          "Бородатый\"");
+            else if (!text.starts_with(' '))
+                refuse(nickname,
+                    "прозвище " + Quoted(text)
                         + " должно начинаться с пробела, ведь оно пишется сразу за именем: \" "
                         + std::string(text) + "\"");
             list.push_back(text);
@@ -434,16 +500,20 @@ private:
                 refuse(node, "текст не в UTF-8: сохраните файл в кодировке UTF-8");
                 return false;
             }
-            if (isControl(*codePoint)) {
+            if (IsControl(*codePoint) || ReordersOrBreaks(*codePoint)) {
                 char code[16];
                 std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*codePoint));
-                refuse(node, std::string("в тексте управляющий символ ") + code + ": уберите его");
+                refuse(node,
+                    std::string(IsControl(*codePoint) ? "в тексте управляющий символ "
+                                                      : "в тексте знак, который меняет порядок письма или "
+                                                        "разрывает строку, ")
+                        + code + ": уберите его");
                 return false;
             }
         }
         if (candidate.size() > MaxTextBytes) {
             refuse(node,
-                "текст " + quoted(candidate) + " длиннее " + std::to_string(MaxTextBytes)
+                "текст " + Quoted(candidate) + " длиннее " + std::to_string(MaxTextBytes)
                     + " байт UTF-8: сократите его");
             return false;
         }
@@ -469,19 +539,19 @@ private:
                 const std::string where = std::to_string(book[earlier].at.line);
                 if (!a.id.empty() && a.id == b.id)
                     refuse(book[later].idAt,
-                        "id " + quoted(book[later].id) + " уже есть у расы в строке " + where
+                        "id " + Quoted(book[later].id) + " уже есть у расы в строке " + where
                             + ": дайте этой расе другой");
                 if (!a.caption.empty() && a.caption == b.caption)
                     refuse(book[later].captionAt,
-                        "название " + quoted(book[later].caption) + " уже есть у расы в строке " + where
+                        "название " + Quoted(book[later].caption) + " уже есть у расы в строке " + where
                             + " (строчные и заглавные буквы не различаются): дайте этой расе другое");
                 if (!a.id.empty() && a.id == b.caption)
                     refuse(book[later].idAt,
-                        "id " + quoted(book[later].id) + " уже служит названием расы в строке " + where
+                        "id " + Quoted(book[later].id) + " уже служит названием расы в строке " + where
                             + ": --race не отличит одну от другой");
                 if (!a.caption.empty() && a.caption == b.id)
                     refuse(book[later].captionAt,
-                        "название " + quoted(book[later].caption) + " уже служит id расы в строке " + where
+                        "название " + Quoted(book[later].caption) + " уже служит id расы в строке " + where
                             + ": --race не отличит одну от другой");
             }
         }
@@ -541,8 +611,8 @@ std::shared_ptr<const RecipeStore> store(const std::vector<RaceDraft>& book)
         }
         const NicknameTable male = keepList(race.nicknames);
         const NicknameTable female = keepList(race.femaleNicknames);
-        const NameRecipe recipe{
-            std::span(stored->slots.data() + firstSlot, race.slots.size()), race.nicknameRule, male, female};
+        const std::span<const SyllableTable> slots(stored->slots.data() + firstSlot, race.slots.size());
+        const NameRecipe recipe{slots, race.nicknameRule, male, female, LongestName(slots, male, female)};
         stored->races.push_back({keep(race.id).view(), keep(race.caption).view(), recipe});
     }
     stored->texts.insert(stored->texts.end(), MaxTextBytes, '\0');
@@ -574,8 +644,7 @@ LoadedRecipes LoadRecipes(std::string_view text, std::string_view fileName)
     const toml::parse_result parsed = toml::parse(text);
     if (!parsed) {
         const toml::parse_error& error = parsed.error();
-        return refused(placeOf(error.source()),
-            "это не TOML, исправьте запись здесь (" + oneLine(error.description()) + ")");
+        return refused(placeOf(error.source()), parserMessage(error.description()));
     }
 
     Reader reader;
@@ -583,6 +652,20 @@ LoadedRecipes LoadRecipes(std::string_view text, std::string_view fileName)
     if (const auto& refusal = reader.first())
         return refused(refusal->place, refusal->message);
     return LoadedRecipes{store(book), std::nullopt};
+}
+
+// Here rather than with the rest of the book, so that a program that reads
+// no recipe file links none of the loader.
+RecipeBook::RecipeBook(std::string_view text, std::string_view fileName)
+{
+    LoadedRecipes loaded = LoadRecipes(text, fileName);
+    if (loaded.error) {
+        auto refused = std::make_shared<Contents>();
+        refused->error = std::move(loaded.error);
+        contents_ = std::move(refused);
+        return;
+    }
+    contents_ = BookContents(loaded.store->races, loaded.store);
 }
 
 }  // namespace skaldrun

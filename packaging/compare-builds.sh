@@ -1,6 +1,14 @@
-# Sourced by the reproducibility checks. compare_builds FIRST SECOND FILE...
-# prints, for each file, whether the two build folders hold the same bytes,
-# and fails if any differs.
+# Sourced by the reproducibility checks. make_build_folders NAME makes two
+# fresh folders of different names, $first and $second, removed when the
+# check ends. compare_builds FIRST SECOND FILE... prints, for each file,
+# whether the two build folders hold the same bytes, and fails if any
+# differs.
+make_build_folders() {
+    first=$(mktemp -d "/tmp/skaldrun-$1-first.XXXXXX")
+    second=$(mktemp -d "/tmp/skaldrun-$1-second-build.XXXXXX")
+    trap 'rm -rf "$first" "$second"' EXIT
+}
+
 compare_builds() {
     local first=$1 second=$2 status=0 artefact a b
     shift 2

@@ -67,8 +67,33 @@ TEST(Designs, AWindowThatWouldNotFitIsMovedInsideTheWorkArea)
     }
 }
 
+// The version and the release date the windows show are those the build is
+// given, the date as day, month and year in two figures each.
+TEST(Designs, TheVersionAndTheDateAreTheBuildsOwn)
+{
+    const std::string version = SKALDRUN_TEST_VERSION;
+    const std::string date = SKALDRUN_TEST_RELEASE_DATE;  // YYYY-MM-DD
+    const std::string shownDate = date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(2, 2);
+    struct Case {
+        const Design::Window& window;
+        const char* control;  // nullptr: the window's caption
+        std::string text;
+    };
+    const Case cases[] = {
+        {Design::Form1Design, nullptr, "Skaldrun V " + version},
+        {Design::AutorsDesign, "Label1", "Skaldrun V " + version},
+        {Design::AboutdialogDesign, "Label3", version},
+        {Design::AboutdialogDesign, "Label5", shownDate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window.name) + "." + (c.control != nullptr ? c.control : "caption"));
+        EXPECT_EQ(c.control != nullptr ? Design::ControlNamed(c.window, c.control).caption : c.window.caption,
+            c.text);
+    }
+}
+
 // A table that names a parent it lacks stops the program where the parent is
-// looked up, rather than reading beside the table.
+// looked up, saying which, rather than reading beside the table.
 TEST(Designs, AMissingParentIsNoPlaceToReadFrom)
 {
     static constexpr Design::Control orphan[] = {
@@ -76,8 +101,8 @@ TEST(Designs, AMissingParentIsNoPlaceToReadFrom)
     };
     static const Design::Window broken{
         "broken", "TBroken", "", {0, 0, 100, 100}, Design::Sizing::Fixed, Design::MsSansSerif11, orphan};
-    EXPECT_DEATH(Design::ClientRect(broken, 0), "");
-    EXPECT_DEATH(Design::ControlNamed(broken, "Missing"), "");
+    EXPECT_DEATH(Design::ClientRect(broken, 0), "broken\\.Missing");
+    EXPECT_DEATH(Design::ControlNamed(broken, "Missing"), "broken\\.Missing");
 }
 
 }  // namespace

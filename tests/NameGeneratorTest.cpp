@@ -55,28 +55,38 @@ struct DrawOrder {
     RaceCode race;
     std::vector<int> picks;
     bool nicknameWanted;
-    std::vector<int> expectedSizes;
+    bool femaleNickname;  // whether the picks call for the female table
 };
 
+// One draw over each slot's table in order, then one over the nickname table
+// the picks call for, whatever the tables hold.
 TEST(NameGenerator, DrawsOncePerSlotInOrderThenOnceForTheNickname)
 {
     const DrawOrder cases[] = {
-        {RaceCode::Alliance, {0, 0, 0, 0}, false, {40, 14, 14, 14}},
-        {RaceCode::Alliance, {0, 0, 0, 0, 0}, true, {40, 14, 14, 14, 7}},
-        {RaceCode::Alliance, {0, 0, 12, 0, 0}, true, {40, 14, 14, 14, 5}},
-        {RaceCode::NightElves, {0, 0, 0}, false, {31, 31, 21}},
-        {RaceCode::NightElves, {0, 0, 0, 0}, true, {31, 31, 21, 5}},
-        {RaceCode::Horde, {0, 0, 0}, false, {28, 12, 12}},
-        {RaceCode::Horde, {0, 0, 0, 0}, true, {28, 12, 12, 7}},
-        {RaceCode::Undead, {0, 0, 0}, false, {32, 31, 31}},
-        {RaceCode::Undead, {0, 0, 0, 0}, true, {32, 31, 31, 10}},
+        {RaceCode::Alliance, {0, 0, 0, 0}, false, false},
+        {RaceCode::Alliance, {0, 0, 0, 0, 0}, true, false},
+        {RaceCode::Alliance, {0, 0, 12, 0, 0}, true, true},
+        {RaceCode::NightElves, {0, 0, 0}, false, false},
+        {RaceCode::NightElves, {0, 0, 0, 0}, true, false},
+        {RaceCode::NightElves, {0, 0, 1, 0}, true, true},
+        {RaceCode::Horde, {0, 0, 0}, false, false},
+        {RaceCode::Horde, {0, 0, 0, 0}, true, false},
+        {RaceCode::Undead, {0, 0, 0}, false, false},
+        {RaceCode::Undead, {0, 0, 0, 0}, true, false},
         // An empty pick still takes its draw: the count is fixed by the race.
-        {RaceCode::Undead, {0, 30, 0, 0}, true, {32, 31, 31, 10}},
+        {RaceCode::Undead, {0, 30, 0, 0}, true, false},
     };
     for (const DrawOrder& c : cases) {
+        const NameRecipe& recipe = *Recipe(c.race);
+        std::vector<int> expectedSizes;
+        for (SyllableTable slot : recipe.slots)
+            expectedSizes.push_back(static_cast<int>(slot.size()));
+        if (c.nicknameWanted)
+            expectedSizes.push_back(
+                static_cast<int>((c.femaleNickname ? recipe.femaleNicknames : recipe.nicknames).size()));
         ScriptedRandom random(c.picks);
         generated(c.race, c.nicknameWanted, random);
-        EXPECT_EQ(random.sizes(), c.expectedSizes) << "race " << static_cast<int>(c.race);
+        EXPECT_EQ(random.sizes(), expectedSizes) << "race " << static_cast<int>(c.race);
     }
 }
 
@@ -137,9 +147,9 @@ TEST(NameGenerator, FemaleMarkIsNotUndoneByALaterSlotNorCarriedToTheNextName)
 
 TEST(NameGenerator, SingleRuleRacesUseTheirOneNicknameTableWhateverWasPicked)
 {
-    const std::pair<RaceCode, int> singleRaces[] = {{RaceCode::Horde, 7}, {RaceCode::Undead, 10}};
-    for (const auto& [race, tableSize] : singleRaces) {
+    for (RaceCode race : {RaceCode::Horde, RaceCode::Undead}) {
         const NameRecipe& recipe = *Recipe(race);
+        const int tableSize = static_cast<int>(recipe.nicknames.size());
         EXPECT_EQ(recipe.nicknameRule, NicknameRule::Single);
         for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
             for (int entry = 0; entry < static_cast<int>(recipe.slots[slot].size()); ++entry) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine.h"
 #include "NameShapes.h"
-#include "ProgramRandom.h"
 #include "RefusedRecipes.h"
 #include "ScriptedRandom.h"
 
@@ -392,10 +392,20 @@ TEST(RecipeBook, RefusesEachBrokenFileAtItsLineAndColumn)
         EXPECT_EQ(error.column, refused.column) << error.message;
         EXPECT_TRUE(error.message.starts_with(refused.message)) << error.message;
         EXPECT_EQ(error.message.find('\n'), std::string::npos) << error.message;
+        EXPECT_EQ(error.message.find("TOML_"), std::string::npos) << error.message;
         EXPECT_EQ(error.describe(),
             "refused.toml:" + std::to_string(refused.line) + ":" + std::to_string(refused.column) + ": "
                 + error.message);
     }
+}
+
+// A file's name reaches a terminal too: its controls and bytes that are not UTF-8 are shown escaped.
+TEST(RecipeBook, TellsAFileNameOnOneLineWhateverItsBytes)
+{
+    const RecipeBook book("[[race]]\n", "ко\x1B[2Jрни\n\xFF\xC2\x85\xE2\x80\xAE.toml");
+    ASSERT_FALSE(book);
+    EXPECT_EQ(
+        book.error()->describe(), "ко\\x1B[2Jрни\\x0A\\xFF\\u0085\\u202E.toml:1:1: " + book.error()->message);
 }
 
 std::string repeated(const std::string& text, int times)

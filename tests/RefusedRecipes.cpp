@@ -66,9 +66,21 @@ const std::vector<RefusedRecipe>& RefusedRecipes()
         {"a table header left open", "[[race]\nid = \"dwarves\"\n", 1, 8,
             "это не TOML, исправьте запись здесь"},
         {"a key given twice", raceWith("id = \"gnomes\"\n"), 5, 6, "это не TOML, исправьте запись здесь"},
-        {"a string left open", race("id = \"dwarves\n", caption, slots), 2, 14, "это не TOML"},
+        {"a string left open", race("id = \"dwarves\n", caption, slots), 2, 14,
+            "это не TOML: строка не закрыта или в ней управляющий символ: закройте её кавычкой"},
+        {"a string left open at the end", race(id, "caption = \"Гн", ""), 3, 14,
+            "это не TOML: файл кончился, а строка не закрыта"},
+        {"an array left open at the end", raceWithSlots("slots = [[\"Бор\"], [\"ин\"]\n"), 4, 26,
+            "это не TOML: файл кончился, а массив не закрыт: допишите «]»"},
+        {"a value missing at the end", race(id, "caption =", ""), 3, 10,
+            "это не TOML: файл кончился посреди записи"},
+        {"a braced table split over lines",
+            raceWith("nicknames = { male = [\" Б\"],\n  female = [\" Ж\"] }\n"), 5, 29,
+            "это не TOML: таблица в фигурных скобках должна уместиться на одной строке"},
         // Letters outside quotes once led the parser into undefined behaviour.
-        {"a caption without its quotes", race(id, "caption = Гномы\n", slots), 3, 11, "это не TOML"},
+        {"a caption without its quotes", race(id, "caption = Гномы\n", slots), 3, 11,
+            "это не TOML: значение не распознано: текст пишется в двойных кавычках, например caption = "
+            "\"Гномы\""},
         {"a letter after a value", race("id = \"dwarves\" и\n", caption, slots), 2, 16, "это не TOML"},
 
         // Unknown keys, missing keys.
@@ -79,6 +91,16 @@ const std::vector<RefusedRecipe>& RefusedRecipes()
         {"no id", race("", caption, slots), 1, 1, "у расы нет ключа «id»"},
         {"no caption", race(id, "", slots), 1, 1, "у расы нет ключа «caption»"},
         {"no slots", race(id, caption, ""), 1, 1, "у расы нет ключа «slots»"},
+        {"no slots in the second race, told at its header",
+            raceWith("") + race("id = \"trolls\"\n", "caption = \"Тролли\"\n", ""), 5, 1,
+            "у расы нет ключа «slots»"},
+        {"slots written after the nicknames' header",
+            race(id, caption, "", "[race.nicknames]\nmale = [\" Б\"]\nfemale = [\" Ж\"]\n" + slots), 7, 1,
+            "неизвестный ключ «slots»: у прозвищ по роду бывают только ключи male и female; ключ, записанный "
+            "после "
+            "заголовка [race.nicknames], принадлежит этой таблице: перенесите «slots» выше заголовка"},
+        {"a misspelt header of the races", "# Гномы\n# и тролли\n\n[[races]]\n" + id + caption + slots, 4, 3,
+            "неизвестный ключ «races»: в файле рецептов бывают только расы"},
         {"a misspelt key of an entry", raceWithSlots("slots = [[\"Бор\", { txt = \"на\" }]]\n"), 4, 20,
             "неизвестный ключ «txt»: у записи бывают только ключи text и female"},
         {"an entry without its text", raceWithSlots("slots = [[\"Бор\", { female = true }]]\n"), 4, 18,
@@ -185,6 +207,38 @@ const std::vector<RefusedRecipe>& RefusedRecipes()
             "id «ddddddddddddddddddddddddddddddddd» не годится"},
         {"an empty caption", race(id, "caption = \"\"\n", slots), 3, 11, "название расы пусто"},
 
+        // Texts that look empty, or read otherwise than they are.
+        {"a caption of spaces alone", race(id, "caption = \"   \"\n", slots), 3, 11,
+            "название расы «   » выглядит пустым"},
+        {"a caption of a space and a zero-width space", race(id, "caption = \" \\u200B\"\n", slots), 3, 11,
+            "название расы « \u200B» выглядит пустым"},
+        {"a nickname that is a space alone", raceWith("nicknames = [\" Бородатый\", \" \"]\n"), 5, 28,
+            "прозвище « » — один пробел без слова"},
+        {"entries of zero-width characters in every slot",
+            raceWithSlots(
+                "slots = [[\"\\u200B\\u200C\", \"Бор\"], [\"\\u2060\", \"ин\"], [\"\\uFEFF\\u200D\"]]\n"),
+            4, 9, "раса может дать пустое имя"},
+        {"a right-to-left override in a caption", race(id, "caption = \"Гн\\u202Eомы\"\n", slots), 3, 11,
+            "в тексте знак, который меняет порядок письма или разрывает строку, U+202E"},
+        {"a left-to-right embedding in an entry", raceWithSlots("slots = [[\"\\u202AБор\"]]\n"), 4, 11,
+            "в тексте знак, который меняет порядок письма или разрывает строку, U+202A"},
+        {"a first-strong isolate in a nickname", raceWith("nicknames = [\" Бо\\u2068р\"]\n"), 5, 14,
+            "в тексте знак, который меняет порядок письма или разрывает строку, U+2068"},
+        {"a pop directional isolate as it stands", raceWithSlots("slots = [[\"Бор\xE2\x81\xA9\"]]\n"), 4, 11,
+            "в тексте знак, который меняет порядок письма или разрывает строку, U+2069"},
+        {"a line separator", raceWith("nicknames = [\" Бо\\u2028р\"]\n"), 5, 14,
+            "в тексте знак, который меняет порядок письма или разрывает строку, U+2028"},
+        {"a paragraph separator", race(id, "caption = \"Гн\\u2029омы\"\n", slots), 3, 11,
+            "в тексте знак, который меняет порядок письма или разрывает строку, U+2029"},
+
+        // The user's text in a message, shown on one line.
+        {"an id with a C1 control", race("id = \"dw\\u0085arves\"\n", caption, slots), 2, 6,
+            "id «dw\\u0085arves» не годится"},
+        {"a key with an escape and a C1 control", "\"a\\u001Bb\\u009B\" = 1\n" + raceWith(""), 1, 1,
+            "неизвестный ключ «a\\x1Bb\\u009B»"},
+        {"a key with a right-to-left override", "\"a\\u202Eb\" = 1\n" + raceWith(""), 1, 1,
+            "неизвестный ключ «a\\u202Eb»"},
+
         // The limits.
         {"a text of 65 bytes", raceWithSlots("slots = [[\"" + repeated("Б", 32) + "!\"]]\n"), 4, 11,
             "текст «ББББББББББББББББББББББББББББББББ!» длиннее 64 байт"},
@@ -203,15 +257,18 @@ const std::vector<RefusedRecipe>& RefusedRecipes()
         // The parser goes a call deeper for each part of a key and each value
         // nested in another, so that depth is bounded well below the stack's.
         {"a key of 200,000 parts", repeated("x.", 200000) + "y = 1\n", 1, 34,
-            "это не TOML, исправьте запись здесь (Error while parsing key: exceeded maximum dotted keys "
-            "depth of 16"},
+            "это не TOML: в ключе или в названии таблицы больше 16 частей через точку"},
         {"a table header of 17 parts", tableHeader(repeated("x", 17, ".")) + raceWith(""), 1, 35,
-            "это не TOML, исправьте запись здесь (Error while parsing key: exceeded maximum dotted keys "
-            "depth of 16"},
+            "это не TOML: в ключе или в названии таблицы больше 16 частей через точку"},
+        // At the limits the parser reads the text, and the recipe's rules refuse it.
+        {"slots nested 16 deep",
+            raceWithSlots("slots = " + repeated("[", 16) + "\"а\"" + repeated("]", 16) + "\n"), 4, 11,
+            "запись должна быть строкой или таблицей вида { text = \"на\", female = true }, а не массивом"},
+        {"a table header of 16 parts", tableHeader(repeated("x", 16, ".")) + raceWith(""), 1, 2,
+            "неизвестный ключ «x»"},
         {"slots nested 17 deep",
-            raceWithSlots("slots = " + repeated("[", 17) + "\"а\"" + repeated("]", 17) + "\n"), 4, 25,
-            "это не TOML, исправьте запись здесь (Error while parsing value: exceeded maximum nested value "
-            "depth of 16"},
+            raceWithSlots("slots = " + repeated("[", 17) + "\"а\"" + repeated("]", 17) + "\n"), 4, 26,
+            "это не TOML: массивы и таблицы в фигурных скобках вложены друг в друга глубже 16 уровней"},
 
         // Of two faults, the first in the file is told.
         {"two faults", race("id = 5\n", "caption = true\n", slots), 2, 6,

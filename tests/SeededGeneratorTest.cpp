@@ -1,6 +1,6 @@
 // Names from a seed: those tests/cli/seeded-names.txt pins for skaldrun-names,
-// so that a change of generator, draw or table shows here first; the same for
-// the program-wide source; generators from the clock that never repeat; and
+// so that a change of generator, draw or table shows here first; generators
+// from the clock that never repeat; and
 // races looked up by the names people know them by.
 #include <array>
 #include <fstream>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRandom.h"
+#include "Engine.h"
 
 #ifndef SKALDRUN_SEEDED_NAMES
 #error "SKALDRUN_SEEDED_NAMES is the path of seeded-names.txt, set by the build"
@@ -100,16 +100,6 @@ TEST(SeededGenerator, TwoOfOneSeedAgreeCallForCallAndNoRaceDrawsNothing)
     }
     EXPECT_NE(firstNames(SeededGenerator(7), RaceCode::Undead, true, 10),
         firstNames(SeededGenerator(8), RaceCode::Undead, true, 10));
-}
-
-TEST(SeededGenerator, ProgramSourceOfTheSameSeedGivesTheSameNames)
-{
-    ASSERT_FALSE(pinned().empty());
-    for (const PinnedSequence& sequence : pinned()) {
-        SeedProgramRandom(sequence.seed);
-        for (const std::string& expected : sequence.names)
-            EXPECT_EQ(Generate(sequence.race, sequence.nicknameWanted), expected) << sequence.arguments;
-    }
 }
 
 // Generators made one after the other, as a loop makes them, and seeds taken

@@ -1,30 +1,20 @@
-// What the front ends share beyond the window designs: the program's title,
-// the race the user chose, and start-up and shut-down in the design's order.
+// Start-up and shut-down in the design's order, over the steps that each
+// desktop toolkit gives in its Application unit.
 #pragma once
-
-#include <skaldrun/NameGenerator.h>
 
 // Names the program to the desktop and captions its message box.
 inline constexpr const char* ApplicationTitle = "Skaldrun";
 
-// The race the radio buttons chose: None until the user picks one, and no
-// control sets it back. A new main window starts with none chosen, as the
-// tests make one for each case.
-extern skaldrun::RaceCode SelectedRace;
-
-// The steps of start-up and shut-down, which each front end defines in its
-// ProgramWindows.cpp. RunProgram takes all of them in this order; the tests
-// and the benchmarks take the same steps, but make and destroy the windows
-// once for each case and run the messages themselves.
-void InitialiseApplication(const char* title);
-// form1, which becomes the main window, then aboutdialog and Autors, hidden.
-void CreateWindows();
-void ShowMainWindow();
+// The toolkit's steps. The tests and the benchmarks take them too, around
+// windows of their own that they make for each case.
+// False when the toolkit cannot show the windows, having said why.
+bool InitialiseApplication(const char* title);
 // Until the main window closes; gives the program's exit status.
 int RunMessageLoop();
-void DestroyWindows();
 void ShutDownApplication();
 
-// Seeds the random source from the clock, then takes every step above.
-// Nothing is read at start or saved at the end.
+// Seeds the main window's names from the clock, initialises the toolkit,
+// makes the three windows, shows the main window and runs the messages until
+// it closes; then destroys the windows and shuts the toolkit down. Nothing is
+// read at start or saved at the end.
 int RunProgram();

@@ -1,25 +1,40 @@
 #include "WindowDesigns.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "BuildSettings.h"
-#include "BuiltInRaces.h"
 
 namespace Design {
 
 namespace {
 
+// The captions of the engine's races by their codes, which skaldrun-names
+// takes too. The engine's list is constant data, there before any table here
+// is made.
+const char* raceCaption(skaldrun::RaceCode race)
+{
+    static const std::array<std::string, 5> captions = [] {
+        std::array<std::string, 5> byCode;
+        for (const skaldrun::RaceName& known : skaldrun::RaceNames())
+            byCode.at(static_cast<std::size_t>(known.race)) = known.caption;
+        return byCode;
+    }();
+    return captions.at(static_cast<std::size_t>(race)).c_str();
+}
+
 // A race button of the main window, captioned with its race's caption in the
 // engine's book, so that the window shows what skaldrun-names takes.
-constexpr Control raceButton(const char* name, Rect rect, int tabOrder, skaldrun::RaceCode race)
+Control raceButton(const char* name, Rect rect, int tabOrder, skaldrun::RaceCode race)
 {
-    return {
-        name, Kind::RadioButton, rect, skaldrun::RaceCaption(race), &Arial13, tabOrder, "GroupBox1", race};
+    return {name, Kind::RadioButton, rect, raceCaption(race), &Arial13, tabOrder, "GroupBox1", race};
 }
 
 // The main window. The radio buttons count inside GroupBox1.
-constexpr Control Form1Controls[] = {
+const Control Form1Controls[] = {
     // name, kind, position and size, caption, font, tab order, parent, race
     {"Avtor", Kind::Button, {0, 2, 65, 22}, "Авторы", &Arial13, 5},
     {"About", Kind::Button, {65, 2, 89, 22}, "О программе", &Arial13, 4},
@@ -53,14 +68,14 @@ constexpr Control AboutdialogControls[] = {
         3},
     {"StaticText4", Kind::StaticText, {8, 88, 37, 23}, "расс.", &TimesNewRoman16, 4},
     {"Label2", Kind::Label, {16, 128, 67, 21}, "Версия: ", &TimesNewRoman19},
-    {"Label3", Kind::Label, {96, 128, 25, 22}, "1.0", &TimesNewRoman19Bold},
+    {"Label3", Kind::Label, {96, 128, 25, 22}, SKALDRUN_VERSION, &TimesNewRoman19Bold},
     {"Label4", Kind::Label, {16, 160, 105, 21}, "Дата выхода:", &TimesNewRoman19},
-    {"Label5", Kind::Label, {136, 160, 70, 22}, "14.10.07", &TimesNewRoman19Bold},
+    {"Label5", Kind::Label, {136, 160, 70, 22}, SKALDRUN_RELEASE_DATE_SHOWN, &TimesNewRoman19Bold},
     {"Button1", Kind::Button, {96, 184, 75, 25}, "Ок", &Arial13, 1},
 };
 
 constexpr Control AutorsControls[] = {
-    {"Label1", Kind::Label, {48, 8, 218, 31}, "Skaldrun V 1.0", &Roman27},
+    {"Label1", Kind::Label, {48, 8, 218, 31}, "Skaldrun V " SKALDRUN_VERSION, &Roman27},
     {"Label2", Kind::Label, {8, 56, 54, 21}, "Автор:", &TimesNewRoman19},
     {.name = "Label3",
         .kind = Kind::Label,
@@ -98,8 +113,8 @@ void appendChildren(const Window& window, const char* parent, std::vector<int>& 
 
 }  // namespace
 
-const Window Form1Design{
-    "form1", "Tform1", "Skaldrun V 1.0", {322, 212, 394, 324}, Sizing::Fixed, MsSansSerif11, Form1Controls};
+const Window Form1Design{"form1", "Tform1", "Skaldrun V " SKALDRUN_VERSION, {322, 212, 394, 324},
+    Sizing::Fixed, MsSansSerif11, Form1Controls};
 const Window AboutdialogDesign{"aboutdialog", "Taboutdialog", "О программе", {242, 192, 291, 247},
     Sizing::Fixed, MsSansSerif11, AboutdialogControls};
 const Window AutorsDesign{
@@ -117,8 +132,21 @@ const Control& ControlNamed(const Window& window, std::string_view name)
 {
     const int index = IndexOf(window, name);
     if (index < 0)
-        std::abort();
+        StopAtControl(window, name, "нет в окне");
     return window.controls[index];
+}
+
+void StopAtControl([[maybe_unused]] const Window& window, [[maybe_unused]] std::string_view control,
+    [[maybe_unused]] std::string_view fault)
+{
+    // The page's export of the designs runs with no system to write to.
+#if !defined(__wasi__)
+    const std::string message = std::string("skaldrun: ") + window.name + "." + std::string(control) + ": "
+        + std::string(fault) + "\n";
+    std::fputs(message.c_str(), stderr);
+    std::fflush(stderr);
+#endif
+    std::abort();
 }
 
 std::vector<int> TabSequence(const Window& window)

@@ -28,10 +28,11 @@ enum class Charset { Default, Russian, Oem };
 // all missing.
 enum class Generic { SansSerif, Serif };
 
-// Installed faces that every front end draws with where a design's face is
+// Installed faces that Qt and the page draw with where a design's face is
 // missing, tried in this order: faces of close metrics for MS Sans Serif, the
 // metric twins of Arial and Times New Roman that Linux has, and the serif
-// twin for Roman, which no system has any more.
+// twin for Roman, which no system has any more. GDI finds its own stand-ins
+// for a face it lacks, so Win32 asks for the design's face alone.
 inline constexpr const char* MsSansSerifStandIns[] = {"Microsoft Sans Serif", "Tahoma", "Liberation Sans"};
 inline constexpr const char* ArialStandIns[] = {"Liberation Sans"};
 inline constexpr const char* TimesNewRomanStandIns[] = {"Liberation Serif"};
@@ -103,8 +104,8 @@ enum class Sizing { Fixed, Resizable };
 
 struct Window {
     const char* name;
-    // The class the design's toolkit gave the window: the window class on
-    // Win32, the widget class on Qt, which screen readers and tests find it by.
+    // The window's class: the window class on Win32, the widget class on Qt,
+    // by which screen readers and tests find it.
     const char* className;
     const char* caption;  // UTF-8
     Rect outer;  // screen position and outer size, frame included
@@ -124,6 +125,10 @@ int IndexOf(const Window& window, std::string_view name);
 // The control of that name, which the window must have: a name it lacks
 // ends the program, as a design it cannot be built from.
 const Control& ControlNamed(const Window& window, std::string_view name);
+// Ends the program over a control that the window's code asks for and its
+// design cannot give, saying on standard error which window, which control
+// and what is wrong: such a fault is the program's, and no use of it goes on.
+[[noreturn]] void StopAtControl(const Window& window, std::string_view control, std::string_view fault);
 
 // Every control, in the order the keyboard visits them: the window's own
 // controls by tab order, each container followed at once by its children in

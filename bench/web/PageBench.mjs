@@ -4,7 +4,8 @@
 // HTML and one small script whose Generate puts a fixed name into the field:
 // the static floor with the page's styles but no fonts of its own, and the
 // bare floor with no styles at all.
-// - the bytes a first visit transfers, raw and as gzip -9 would send them:
+// - the bytes a first visit transfers, as the server sent them (compressed
+//   as the browser asked) and as gzip -9 would send them:
 //   the page until it works and its fonts are ready, with the faces the
 //   designs name installed and without them, apart from the fonts and the
 //   icons, whose budget is their own; and the service worker's offline copy;
@@ -52,17 +53,16 @@ document.querySelector('[data-control="gen"]').addEventListener("click", () => {
 });
 `;
 
-// The built page's own markup, with one small script instead of its own,
-// and its styles with no fonts but the installed ones, or no styles at all.
+// The built page's own markup, its buttons working from the start, with one
+// small script instead of its own and no policy, and its styles with no
+// fonts but the installed ones, or no styles at all.
 function makeFloor(site, { styled }) {
     const folder = mkdtempSync(join(tmpdir(), "skaldrun-floor-"));
-    let html = readFileSync(join(site, "index.html"), "utf8")
+    const html = readFileSync(join(site, "index.html"), "utf8").replaceAll(" disabled>", ">")
         .replace(/<script[^>]*><\/script>\n?/g, "").replace(/<link rel="(manifest|preload)"[^>]*>\n?/g, "")
+        .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, "")
+        .replace(/<style>.*<\/style>\n?/s, (styles) => (styled ? styles.replace(/@font-face \{[^}]*\}\n*/g, "") : ""))
         .replace("</head>", '<script defer src="floor.js"></script>\n</head>');
-    if (styled)
-        writeFileSync(join(folder, "skaldrun.css"), readFileSync(join(site, "skaldrun.css"), "utf8").replace(/@font-face \{[^}]*\}\n*/g, ""));
-    else
-        html = html.replace(/<link rel="stylesheet"[^>]*>\n?/, "");
     writeFileSync(join(folder, "index.html"), html);
     writeFileSync(join(folder, "floor.js"), floorScript);
     copyFileSync(join(site, "skaldrun.png"), join(folder, "skaldrun.png"));
@@ -90,13 +90,16 @@ async function visit(browser, origin, waitUntil, { responses = [], line } = {}) 
 // that Generate never meets the warning, then Generate until a name is in
 // the field, however it gets there. Resolves to when the driver saw it.
 async function firstName(page, { race, gen }) {
-    do
-        await page.mouse.click(race.x, race.y);
-    while (!(await page.evaluate(() => document.querySelector('[data-control="orcs"] input')?.checked)));
-    const named = () => page.evaluate(() => document.querySelector('[data-control="name"]').value !== "");
-    do
-        await page.mouse.click(gen.x, gen.y);
-    while (!(await named()));
+    const deadline = performance.now() + 30000;
+    const until = async (click, done) => {
+        do {
+            if (performance.now() > deadline)
+                throw new Error(`no name in ${page.url()} after 30 s`);
+            await page.mouse.click(click.x, click.y);
+        } while (!(await page.evaluate(done)));
+    };
+    await until(race, () => document.querySelector('[data-control="orcs"] input')?.checked);
+    await until(gen, () => document.querySelector('[data-control="name"]').value !== "");
     return performance.now();
 }
 
@@ -127,7 +130,7 @@ async function firstVisit(browser, origin, folder, places) {
         files.push({
             name,
             byWorker: response.request().serviceWorker() !== null,
-            raw: responseBodySize,
+            sent: responseBodySize,
             gzipped: responseBodySize === 0 ? 0 : gzipSync(readFileSync(join(folder, name)), { level: 9 }).length,
         });
     }
@@ -194,20 +197,20 @@ try {
     const barePlaces = await placesOn(bare);
 
     console.log("First visit, bytes: the page until it works and its fonts are ready; the fonts and icons apart");
-    row("", "files", "raw", "gzipped", "fonts gz", "icons gz");
+    row("", "files", "sent", "gzipped", "fonts gz", "icons gz");
     for (const name of Object.keys(origins))
         for (const [faces, onBrowser] of [["faces installed", browser], ["no faces installed", bare]]) {
             const files = await firstVisit(onBrowser, origins[name], folders[name], (onBrowser === bare ? barePlaces : places)[name]);
             const pageFiles = files.filter((file) => !file.byWorker);
             const rest = pageFiles.filter((file) => !isFont(file.name) && !isIcon(file.name));
-            row(`${name}, ${faces}`, pageFiles.length, sum(rest, "raw"), sum(rest, "gzipped"),
+            row(`${name}, ${faces}`, pageFiles.length, sum(rest, "sent"), sum(rest, "gzipped"),
                 sum(pageFiles.filter((file) => isFont(file.name)), "gzipped"), sum(pageFiles.filter((file) => isIcon(file.name)), "gzipped"));
             const copied = files.filter((file) => file.byWorker);
             if (copied.length > 0)
-                row("  and the worker's offline copy", copied.length, sum(copied, "raw"), sum(copied, "gzipped"));
+                row("  and the worker's offline copy", copied.length, sum(copied, "sent"), sum(copied, "gzipped"));
             if (name === "page" && faces === "faces installed") {
                 for (const file of rest.sort((a, b) => b.gzipped - a.gzipped))
-                    row(`    ${file.name}`, "", file.raw, file.gzipped);
+                    row(`    ${file.name}`, "", file.sent, file.gzipped);
                 row(`  against the budget of ${budget} gzipped`, "", "", `${(sum(rest, "gzipped") / budget * 100).toFixed(0)} %`);
             }
         }

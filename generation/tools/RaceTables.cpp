@@ -121,7 +121,8 @@ std::string header(const RecipeStore& store, std::string_view source)
         out << "    {" << literal(race.id) << ", " << literal(race.caption) << ", {"
             << span(store.slots, race.recipe.slots, "Slots") << ", " << nicknameRule(race.recipe.nicknameRule)
             << ", " << span(store.nicknames, race.recipe.nicknames, "Nicknames") << ", "
-            << span(store.nicknames, race.recipe.femaleNicknames, "Nicknames") << "}},\n";
+            << span(store.nicknames, race.recipe.femaleNicknames, "Nicknames") << ", "
+            << race.recipe.longestName << "}},\n";
     out << "};\n\ninline constexpr RaceName Names[] = {\n";
     for (std::size_t i = 0; i < store.races.size(); ++i)
         out << "    {static_cast<RaceCode>(" << i + 1 << "), " << literal(store.races[i].id) << ", "

@@ -1,9 +1,12 @@
-// icon_tool SOURCE.xpm OUT.png OUT.ico [SIZE OUT-SIZE.png]...: builds the
-// desktop's PNG and the Windows icon from the XPM source, and the picture at
-// the larger sizes software centres show. The icon file holds one 32 x 32
-// image in 16 colours (4 bits a pixel) with a transparency mask, the classic
-// form. A larger picture gives each of its pixels the source pixel under the
-// pixel's centre, so the drawing stays sharp, its pixels blocks.
+// icon_tool SOURCE.xpm OUT.png OUT.ico [SIZE OUT-SIZE.png | wizard OUT.bmp]...:
+// builds the desktop's PNG and the Windows icon from the XPM source, the
+// picture at the other sizes menus, panels and software centres show, and
+// the side picture of the Windows installer's last page. The icon file
+// holds one 32 x 32 image in 16 colours (4 bits a pixel) with a transparency
+// mask, the classic form. A larger picture gives each of its pixels the
+// source pixel under the pixel's centre, so the drawing stays sharp, its
+// pixels blocks; a smaller one, which has no room for every source pixel,
+// is the picture scaled down smoothly, so that no stroke of it is lost.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +14,7 @@
 #include <QtEndian>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -109,13 +113,33 @@ QImage scaledUp(const QImage& image, int size)
     return scaled;
 }
 
+QImage scaledDown(const QImage& image, int size)
+{
+    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The installer's side picture, 164 by 314 pixels as its pages lay it out:
+// the icon four times its size, in blocks, at the top of a white strip.
+QImage wizardPicture(const QImage& image)
+{
+    QImage picture(164, 314, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QImage icon = scaledUp(image, 128);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (qAlpha(icon.pixel(x, y)) != 0)
+                picture.setPixel(18 + x, 32 + y, icon.pixel(x, y) | 0xFF000000);
+    return picture;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
     if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: %s SOURCE.xpm OUT.png OUT.ico [SIZE OUT-SIZE.png]...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SOURCE.xpm OUT.png OUT.ico [SIZE OUT-SIZE.png | wizard OUT.bmp]...\n",
+            argv[0]);
         return 2;
     }
     const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
@@ -138,8 +162,16 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (int arg = 4; arg + 1 < argc; arg += 2) {
+        if (std::strcmp(argv[arg], "wizard") == 0) {
+            if (!wizardPicture(image).save(QString::fromLocal8Bit(argv[arg + 1]), "BMP")) {
+                std::fprintf(stderr, "cannot write %s\n", argv[arg + 1]);
+                return 1;
+            }
+            continue;
+        }
         const int size = std::atoi(argv[arg]);
-        if (size < 32 || !scaledUp(image, size).save(QString::fromLocal8Bit(argv[arg + 1]), "PNG")) {
+        const QImage scaled = size >= 32 ? scaledUp(image, size) : scaledDown(image, size);
+        if (size <= 0 || !scaled.save(QString::fromLocal8Bit(argv[arg + 1]), "PNG")) {
             std::fprintf(stderr, "cannot write %s at %s pixels\n", argv[arg + 1], argv[arg]);
             return 1;
         }

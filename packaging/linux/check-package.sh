@@ -30,23 +30,27 @@ $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" "$dev_deb"
 dpkg-query -L "${packages[@]}" >"$work/files"
 [[ -x /usr/bin/skaldrun ]] || fail "no /usr/bin/skaldrun"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-for installed in /usr/share/applications/org.skaldrun.Skaldrun.desktop \
-    /usr/share/metainfo/org.skaldrun.Skaldrun.metainfo.xml \
-    /usr/share/icons/hicolor/32x32/apps/org.skaldrun.Skaldrun.png \
+# The application's id, as the package names its desktop entry.
+app_id=$(dpkg-deb -c "$deb" | sed -n 's|.*/usr/share/applications/\(.*\)\.desktop$|\1|p')
+[[ -n $app_id ]] || fail "the package has no desktop entry"
+for installed in "/usr/share/applications/$app_id.desktop" \
+    "/usr/share/metainfo/$app_id.metainfo.xml" \
+    "/usr/share/icons/hicolor/32x32/apps/$app_id.png" \
     /usr/share/doc/skaldrun-names/recipes.md.gz /usr/share/doc/skaldrun-names/examples/dwarves.toml \
     /usr/include/skaldrun/NameGenerator.h /usr/include/skaldrun/Version.h \
     "/usr/lib/$multiarch/libskaldrun.a" "/usr/lib/$multiarch/pkgconfig/skaldrun.pc"; do
     [[ -f $installed ]] || fail "not installed: $installed"
 done
 # The icons at every size and the window class the desktop entry names.
-"$here/../../tests/packaging/desktop-integration.sh" /usr
+"$here/../../tests/packaging/desktop-integration.sh" /usr "$app_id"
 for package in "${packages[@]}"; do
     for document in copyright changelog.gz; do
         [[ -f /usr/share/doc/$package/$document ]] || fail "$package has no /usr/share/doc/$package/$document"
     done
 done
 for page in skaldrun skaldrun-names; do
-    [[ $(man -w "$page") == "/usr/share/man/man1/$page.1.gz" ]] || fail "man does not find $page"
+    [[ $(LC_ALL=C man -w "$page") == "/usr/share/man/man1/$page.1.gz" ]] || fail "man does not find $page"
+    [[ -f /usr/share/man/ru/man1/$page.1.gz ]] || fail "no Russian manual page of $page"
 done
 LC_ALL=C.UTF-8 MANWIDTH=80 man skaldrun 2>/dev/null | grep -q 'skaldrun-names(1)' || fail "man skaldrun reads wrong"
 

@@ -9,9 +9,7 @@ source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
 # As make web builds: each build finds the date of its files itself, the
 # last commit's, and nothing else of the time may reach the bytes.
 unset SOURCE_DATE_EPOCH
-first=$(mktemp -d /tmp/skaldrun-web-first.XXXXXX)
-second=$(mktemp -d /tmp/skaldrun-web-second-build.XXXXXX)
-trap 'rm -rf "$first" "$second"' EXIT
+make_build_folders web
 
 build() {
     (umask "$2"

@@ -7,9 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/../compare-builds.sh"
 source_dir=$(realpath "${1:-$(dirname "$0")/../..}")
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
-first=$(mktemp -d /tmp/skaldrun-first.XXXXXX)
-second=$(mktemp -d /tmp/skaldrun-second-build.XXXXXX)
-trap 'rm -rf "$first" "$second"' EXIT
+make_build_folders windows
 
 build() {
     cmake -S "$source_dir" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \

@@ -233,6 +233,17 @@ if [[ -n $wine ]]; then
         refused+=("--race dwarves --recipes $device" "не удалось прочитать файл рецептов «$device»: это устройство, а не файл")
     done
 fi
+# A file's name reaches the terminal escaped, whatever its bytes: POSIX names may hold any but "/".
+if [[ -z $wine ]]; then
+    odd=$work/$'\x1B[2Jodd\n\xFF'.toml
+    printf '[[race]]\n' >"$odd"
+    names --list-races --recipes="$odd"
+    said="skaldrun-names: $work/\\x1B[2Jodd\\x0A\\xFF.toml:1:1: у расы нет ключа «id»: добавьте его, например id = \"dwarves\""
+    [[ $status == 2 && $(cat "$work/err") == "$said" ]] || fail "a file of an odd name was told as '$(cat -v "$work/err")'"
+    names --race dwarves --recipes="$odd.none"
+    said="skaldrun-names: не удалось прочитать файл рецептов «$work/\\x1B[2Jodd\\x0A\\xFF.toml.none»: такого файла нет"
+    [[ $status == 2 && $(cat "$work/err") == "$said" ]] || fail "a missing file of an odd name was told as '$(cat -v "$work/err")'"
+fi
 # A book of many races names eight of them, and where the rest are listed.
 for ((i = 1; i <= 60; ++i)); do printf '[[race]]\nid = "r%d"\ncaption = "Раса %d"\nslots = [["А"]]\n' "$i" "$i"; done >"$work/sixty.toml"
 refused+=("--recipes $work/sixty.toml --race r61" "неизвестная раса «r61»: укажите одну из 60 рас файла: r1 (Раса 1), r2 (Раса 2), r3 (Раса 3), r4 (Раса 4), r5 (Раса 5), r6 (Раса 6), r7 (Раса 7), r8 (Раса 8), … (все их называет --list-races)")
@@ -247,7 +258,7 @@ printf '[[race]]\nid = "dwarves"\ncaption = "Гномы"\nslots = [["Бор"]]\n
     for ((i = 4; i < 1025; ++i)); do printf '#%01022d\n' 0; done
 } >"$work/large.toml"
 refused+=(
-    "--race dwarves --recipes $work/open.toml"      "$work/open.toml:4:30: это не TOML, исправьте запись здесь (Error while parsing array: encountered end-of-file)"
+    "--race dwarves --recipes $work/open.toml"      "$work/open.toml:4:30: это не TOML: файл кончился, а массив не закрыт: допишите «]»"
     "--list-races --recipes $work/capital.toml"     "$work/capital.toml:2:6: id «Dwarves» не годится: пишите от 1 до 32 знаков из строчных латинских букв a–z, цифр 0–9 и «-»"
     "--race dwarves --recipes=$work/no-space.toml --nickname" "$work/no-space.toml:5:14: прозвище «Бородатый» должно начинаться с пробела, ведь оно пишется сразу за именем: \" Бородатый\""
     "--race dwarves --recipes $work/large.toml"     "$work/large.toml:1025:1: файл рецептов больше 1 МиБ (1048576 байт): сократите его"

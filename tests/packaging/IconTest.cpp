@@ -1,6 +1,7 @@
 // The icon's built files against their source picture: the same pixels, the
-// Windows icon one 32 x 32 image at 4 bits a pixel, and the desktop's larger
-// sizes the same picture with each pixel drawn as a block.
+// Windows icon one 32 x 32 image at 4 bits a pixel, the desktop's larger
+// sizes the same picture with each pixel drawn as a block, and its smaller
+// ones the picture scaled down.
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -78,6 +79,23 @@ private Q_SLOTS:
                 QVERIFY2(got == want || (qAlpha(want) == 0 && qAlpha(got) == 0),
                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
             }
+    }
+
+    void smallerSizesAreThePictureScaledDown_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 22, 24})
+            QTest::addRow("%d", size) << size;
+    }
+
+    // A menu's sizes have no room for every source pixel: the built file is
+    // the picture as Qt scales it down smoothly, so it follows the source.
+    void smallerSizesAreThePictureScaledDown()
+    {
+        QFETCH(int, size);
+        const QImage built = load(QStringLiteral("skaldrun-%1.png").arg(size));
+        const QImage scaled = source().scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        comparePixels(built, scaled.convertToFormat(QImage::Format_ARGB32));
     }
 
     void windowsIconIsOneImageAtFourBitsAPixel()

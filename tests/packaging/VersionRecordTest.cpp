@@ -171,7 +171,17 @@ constexpr std::uint16_t RT_GROUP_ICON = 14;
 constexpr std::uint16_t RT_VERSION = 16;
 constexpr std::uint16_t RT_MANIFEST = 24;
 
-TEST_F(VersionRecord, NumericVersionsAreAllZero)
+// The copyright line as LICENSE gives it.
+std::string copyrightLine()
+{
+    std::ifstream licence(SKALDRUN_LICENSE_FILE);
+    for (std::string line; std::getline(licence, line);)
+        if (line.rfind("Copyright ", 0) == 0)
+            return line;
+    return {};
+}
+
+TEST_F(VersionRecord, NumericVersionsAreTheProjectsInFourParts)
 {
     const Resource* version = find(RT_VERSION);
     ASSERT_NE(version, nullptr);
@@ -180,7 +190,10 @@ TEST_F(VersionRecord, NumericVersionsAreAllZero)
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
     ASSERT_EQ(root.value.size(), 52u);
     EXPECT_EQ(read32(root.value, 0), 0xFEEF04BDu);  // the fixed part's signature
-    for (std::size_t field : {8u, 12u, 16u, 20u})  // file and product versions, high and low
+    // File and product versions, each as its high and low halves: 1.0 and 0.0.
+    for (std::size_t field : {8u, 16u})
+        EXPECT_EQ(read32(root.value, field), 0x00010000u);
+    for (std::size_t field : {12u, 20u})
         EXPECT_EQ(read32(root.value, field), 0u);
     EXPECT_EQ(read32(root.value, 36), 1u);  // an application
 }
@@ -201,7 +214,7 @@ TEST_F(VersionRecord, RussianStringsInCodePage1251)
         {"FileDescription", program->description},
         {"FileVersion", "1.0.0.0"},
         {"InternalName", program->internalName},
-        {"LegalCopyright", ""},
+        {"LegalCopyright", copyrightLine()},
         {"LegalTrademarks", ""},
         {"OriginalFilename", program->fileName},
         {"ProductName", "Skaldrun"},
@@ -212,6 +225,7 @@ TEST_F(VersionRecord, RussianStringsInCodePage1251)
     for (const VersionNode& entry : table.children)
         found[entry.key] = textOf(entry);
     EXPECT_EQ(found, expected);
+    EXPECT_NE(found["LegalCopyright"].find("Skaldrun"), std::string::npos);
 
     const VersionNode* variables = child(root, "VarFileInfo");
     ASSERT_NE(variables, nullptr);

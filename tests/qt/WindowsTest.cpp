@@ -22,15 +22,13 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "BuiltWindow.h"
 #include "NameShapes.h"
 #include "Program.h"
-#include "ProgramRandom.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ProgramWindows.h"
 
 namespace {
 
@@ -184,9 +182,9 @@ skaldrun::RaceCode raceOf(const QString& caption)
     return skaldrun::RaceCode::None;
 }
 
-bool fieldHoldsNameOf(skaldrun::RaceCode race, bool nicknameWanted)
+bool holdsNameOf(QLineEdit* field, skaldrun::RaceCode race, bool nicknameWanted)
 {
-    return IsNameOf(race, nicknameWanted, form1->name->text().toStdString());
+    return IsNameOf(race, nicknameWanted, field->text().toStdString());
 }
 
 QStringList labelTexts(QWidget* window)
@@ -203,23 +201,23 @@ class WindowsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        // The same names every run, so a failure shows again.
-        skaldrun::SeedProgramRandom(20071014);
-        InitialiseApplication(ApplicationTitle);
-    }
+    void initTestCase() { QVERIFY(InitialiseApplication(ApplicationTitle)); }
 
     void cleanupTestCase() { ShutDownApplication(); }
 
+    // Fresh windows for every case, the main window shown as start-up shows
+    // it, and the same names every run, so that a failure shows again.
     void init()
     {
-        CreateWindows();
-        ShowMainWindow();
+        windows = std::make_unique<ProgramWindows>(skaldrun::SeededGenerator(20071014));
+        form1 = &windows->form1;
+        aboutdialog = &windows->aboutdialog;
+        Autors = &windows->Autors;
+        form1->SetVisible(true);
         QVERIFY(QTest::qWaitForWindowActive(form1));
     }
 
-    void cleanup() { DestroyWindows(); }
+    void cleanup() { windows.reset(); }
 
     void startsWithNothingChosenAndFocusOnGenerate()
     {
@@ -231,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(form1->name->text().isEmpty());
         QVERIFY(!form1->name->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), form1->gen);
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::None);
+        QCOMPARE(form1->behaviour.SelectedRace(), skaldrun::RaceCode::None);
         QCOMPARE(form1->name->accessibleName(), QStringLiteral("Имя героя"));
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form1->name);
         QVERIFY(field != nullptr);
@@ -337,8 +335,8 @@ private Q_SLOTS:
         std::vector<skaldrun::RaceCode> chosen;
         for (QRadioButton* button : form1->GroupBox1->findChildren<QRadioButton*>()) {
             click(button);
-            QCOMPARE(skaldrun::RaceNamed(button->text().toStdString()), SelectedRace);
-            chosen.push_back(SelectedRace);
+            QCOMPARE(skaldrun::RaceNamed(button->text().toStdString()), form1->behaviour.SelectedRace());
+            chosen.push_back(form1->behaviour.SelectedRace());
         }
         std::sort(chosen.begin(), chosen.end());
         QVERIFY(chosen
@@ -371,14 +369,14 @@ private Q_SLOTS:
 
         click(button);
         QVERIFY(button->isChecked());
-        QCOMPARE(SelectedRace, race);
+        QCOMPARE(form1->behaviour.SelectedRace(), race);
         QVERIFY2(form1->name->text().isEmpty(), "choosing a race does not generate");
         if (nickname)
             click(form1->nicc);
         QSet<QString> distinct;
         for (int press = 0; press < 50; ++press) {
             click(form1->gen);
-            QVERIFY2(fieldHoldsNameOf(race, nickname), qPrintable(form1->name->text()));
+            QVERIFY2(holdsNameOf(form1->name, race, nickname), qPrintable(form1->name->text()));
             distinct.insert(form1->name->text());
         }
         QVERIFY2(distinct.size() > 10, "each press draws a fresh name");
@@ -388,20 +386,20 @@ private Q_SLOTS:
     {
         click(form1->orcs);
         click(form1->gen);
-        QVERIFY(fieldHoldsNameOf(skaldrun::RaceCode::Horde, false));
+        QVERIFY(holdsNameOf(form1->name, skaldrun::RaceCode::Horde, false));
 
         const QString shown = form1->name->text();
         click(form1->nicc);
         QCOMPARE(form1->name->text(), shown);
         click(form1->gen);
-        QVERIFY(fieldHoldsNameOf(skaldrun::RaceCode::Horde, true));
+        QVERIFY(holdsNameOf(form1->name, skaldrun::RaceCode::Horde, true));
 
         const QString withNickname = form1->name->text();
         click(form1->undead);
         click(form1->nicc);
         QCOMPARE(form1->name->text(), withNickname);
         click(form1->gen);
-        QVERIFY(fieldHoldsNameOf(skaldrun::RaceCode::Undead, false));
+        QVERIFY(holdsNameOf(form1->name, skaldrun::RaceCode::Undead, false));
     }
 
     void typedOrPastedTextIsReplacedWhole()
@@ -418,9 +416,9 @@ private Q_SLOTS:
         QCOMPARE(form1->name->text().size(), typed.size() + pasted.size());
 
         click(form1->gen);
-        QVERIFY2(
-            fieldHoldsNameOf(skaldrun::RaceCode::Alliance, false), qPrintable(form1->name->text().left(80)));
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::Alliance);
+        QVERIFY2(holdsNameOf(form1->name, skaldrun::RaceCode::Alliance, false),
+            qPrintable(form1->name->text().left(80)));
+        QCOMPARE(form1->behaviour.SelectedRace(), skaldrun::RaceCode::Alliance);
     }
 
     // In the fonts at hand: with the fonts the package depends on alone, this
@@ -494,10 +492,10 @@ private Q_SLOTS:
         QFETCH(QString, closing);
         const bool about = dialog == QStringLiteral("about");
         SecondaryWindow* window = about ? static_cast<SecondaryWindow*>(aboutdialog) : Autors;
-        QPushButton* ok = about ? aboutdialog->Button1 : Autors->BitBtn1;
-        QCOMPARE(ok->text(), QString::fromUtf16(u"\u041E\u043A"));
 
         click(about ? form1->About : form1->Avtor);
+        QPushButton* ok = about ? aboutdialog->Button1 : Autors->BitBtn1;
+        QCOMPARE(ok->text(), QString::fromUtf16(u"\u041E\u043A"));
         QVERIFY(window->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(window));
         QVERIFY(!form1->isEnabled());
@@ -561,7 +559,7 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QCOMPARE(form1->name->text(), shown);
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::Horde);
+        QCOMPARE(form1->behaviour.SelectedRace(), skaldrun::RaceCode::Horde);
         QVERIFY(!form1->nicc->isChecked());
         QVERIFY2(!Autors->isVisible(), "the other dialog cannot open meanwhile");
 
@@ -628,24 +626,24 @@ private Q_SLOTS:
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form1->human);
         press(Qt::Key_Space);
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::Alliance);
+        QCOMPARE(form1->behaviour.SelectedRace(), skaldrun::RaceCode::Alliance);
         // Arrow keys move through the group and check the race they land on.
         press(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), form1->nightelfes);
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::NightElves);
+        QCOMPARE(form1->behaviour.SelectedRace(), skaldrun::RaceCode::NightElves);
         press(Qt::Key_Down);
         press(Qt::Key_Down);
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::Undead);
+        QCOMPARE(form1->behaviour.SelectedRace(), skaldrun::RaceCode::Undead);
         press(Qt::Key_Left);
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::Horde);
+        QCOMPARE(form1->behaviour.SelectedRace(), skaldrun::RaceCode::Horde);
 
         for (int step = 0; step < 3; ++step)
             press(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form1->gen);
         press(Qt::Key_Return);
-        QVERIFY2(fieldHoldsNameOf(skaldrun::RaceCode::Horde, true), qPrintable(form1->name->text()));
+        QVERIFY2(holdsNameOf(form1->name, skaldrun::RaceCode::Horde, true), qPrintable(form1->name->text()));
         press(Qt::Key_Space);
-        QVERIFY2(fieldHoldsNameOf(skaldrun::RaceCode::Horde, true), qPrintable(form1->name->text()));
+        QVERIFY2(holdsNameOf(form1->name, skaldrun::RaceCode::Horde, true), qPrintable(form1->name->text()));
 
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form1->name);
@@ -698,7 +696,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(QString, start);
         QFETCH(QString, reached);
-        auto button = [](const QString& name) {
+        auto button = [this](const QString& name) {
             const std::pair<const char*, QRadioButton*> buttons[] = {{"human", form1->human},
                 {"nightelfes", form1->nightelfes}, {"orcs", form1->orcs}, {"undead", form1->undead}};
             for (const auto& [named, made] : buttons)
@@ -710,7 +708,8 @@ private Q_SLOTS:
         QTest::keyClick(button(start), Qt::Key(key));
         QCOMPARE(QApplication::focusWidget(), button(reached));
         QVERIFY(button(reached)->isChecked());
-        QCOMPARE(SelectedRace, Design::ControlNamed(Design::Form1Design, reached.toStdString()).race);
+        QCOMPARE(form1->behaviour.SelectedRace(),
+            Design::ControlNamed(Design::Form1Design, reached.toStdString()).race);
     }
 
     void anArrowChoosesTheRaceItReachesFromTheStart()
@@ -718,14 +717,14 @@ private Q_SLOTS:
         for (int step = 0; step < 3; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form1->human);
-        QCOMPARE(SelectedRace, skaldrun::RaceCode::None);
+        QCOMPARE(form1->behaviour.SelectedRace(), skaldrun::RaceCode::None);
         QTest::keyClick(form1->human, Qt::Key_Down);
         QVERIFY(!form1->human->isChecked());
         QVERIFY(QApplication::focusWidget() != form1->human);
         auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
         QVERIFY(reached != nullptr);
         QVERIFY2(reached->isChecked(), qPrintable(reached->text()));
-        QCOMPARE(SelectedRace, raceOf(reached->text()));
+        QCOMPARE(form1->behaviour.SelectedRace(), raceOf(reached->text()));
         QVERIFY2(form1->name->text().isEmpty(), "choosing a race does not generate");
     }
 
@@ -767,6 +766,11 @@ private Q_SLOTS:
 
     void repeatedUseLeavesWindowsAsTheyWere()
     {
+        // Each dialog has its controls from the first time it opens.
+        click(form1->About);
+        click(aboutdialog->Button1);
+        click(form1->Avtor);
+        click(Autors->BitBtn1);
         const qsizetype widgets = QApplication::allWidgets().size();
         const QStringList aboutTexts = labelTexts(aboutdialog);
         const QStringList authorTexts = labelTexts(Autors);
@@ -774,7 +778,7 @@ private Q_SLOTS:
         click(form1->nightelfes);
         for (int press = 0; press < 10000; ++press)
             click(form1->gen);
-        QVERIFY(fieldHoldsNameOf(skaldrun::RaceCode::NightElves, false));
+        QVERIFY(holdsNameOf(form1->name, skaldrun::RaceCode::NightElves, false));
 
         for (int round = 0; round < 1000; ++round) {
             click(form1->About);
@@ -788,6 +792,12 @@ private Q_SLOTS:
         QCOMPARE(labelTexts(Autors), authorTexts);
         QCOMPARE(QApplication::allWidgets().size(), widgets);
     }
+
+private:
+    std::unique_ptr<ProgramWindows> windows;
+    Tform1* form1 = nullptr;
+    Taboutdialog* aboutdialog = nullptr;
+    TAutors* Autors = nullptr;
 };
 
 QTEST_MAIN(WindowsTest)

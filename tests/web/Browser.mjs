@@ -1,7 +1,7 @@
 // Headless Chromium for the page's tests, benchmark and screenshots, driven
 // through playwright-core: the browser installed on the machine, never one
 // downloaded. SKALDRUN_CHROMIUM names it; otherwise chromium on PATH.
-import { accessSync, constants, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { accessSync, constants, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
 import { chromium } from "playwright-core";
@@ -36,10 +36,16 @@ export function launch({ env } = {}) {
 }
 
 // A browser with a profile of its own, as a person's is, rather than the
-// private windows of launch(), where nothing can be installed; close()
-// removes the profile.
-export async function launchWithProfile(contextOptions = {}) {
+// private windows of launch(), where nothing can be installed, with the
+// settings a person may have chosen (Chromium's Preferences, such as
+// { webkit: { webprefs: { minimum_font_size: 18 } } }); close() removes the
+// profile.
+export async function launchWithProfile(contextOptions = {}, preferences = undefined) {
     const folder = mkdtempSync(join(tmpdir(), "skaldrun-profile-"));
+    if (preferences !== undefined) {
+        mkdirSync(join(folder, "Default"));
+        writeFileSync(join(folder, "Default", "Preferences"), JSON.stringify(preferences));
+    }
     const context = await chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), args: quiet, ...contextOptions });
     const close = context.close.bind(context);
     context.close = async () => {

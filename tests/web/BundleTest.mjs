@@ -14,7 +14,9 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
+import { nodeResolve } from "@rollup/plugin-node-resolve";
 import { build } from "esbuild";
+import { rollup } from "rollup";
 
 import { launch, serve } from "./Browser.mjs";
 
@@ -40,8 +42,9 @@ function pinned(argumentLine, names = seededNames) {
     return block.trim().split("\n").slice(1);
 }
 
-test("bundled by esbuild for the browser as it stands, the package gives its names in a page, and a book's", async () => {
-    writeFileSync(join(project, "main.js"), `import { NameGenerator, RecipeError } from "skaldrun";
+// A program for the browser that uses the package as a page would, with a
+// book too when asked.
+const program = `import { NameGenerator, RecipeError } from "skaldrun";
 
 const seeded = await NameGenerator.create({ seed: 42 });
 // Made all at once without a seed, each generator has one of its own.
@@ -60,14 +63,17 @@ window.fromBook = async (recipes) => {
         refused: [refused instanceof RecipeError, refused.line, refused.column, refused.message.slice(0, 11)],
     };
 };
-`);
-    const dist = join(project, "dist");
-    await build({ entryPoints: [join(project, "main.js")], bundle: true, platform: "browser", format: "esm", outdir: dist, logLevel: "error" });
-    // The engines go beside the bundle, where the package looks for them.
+`;
+
+// A bundle in dist, with the engines copied beside it where the package
+// looks for them, run in a page: the seeded names, generators that differ,
+// and a book's names and a refused book's error, with each engine fetched
+// only when needed.
+async function runInPage(dist, entry) {
     for (const engine of ["skaldrun.wasm", "skaldrun-recipes.wasm"])
         copyFileSync(createRequire(join(project, "main.js")).resolve(`skaldrun/${engine}`), join(dist, engine));
-    writeFileSync(join(dist, "index.html"), '<!doctype html>\n<script type="module" src="main.js"></script>\n');
-    assert.doesNotMatch(readFileSync(join(dist, "main.js"), "utf8"), /node:/, "nothing of node's is in the bundle");
+    writeFileSync(join(dist, "index.html"), `<!doctype html>\n<script type="module" src="${entry}"></script>\n`);
+    assert.doesNotMatch(readFileSync(join(dist, entry), "utf8"), /["'`]node:/, "nothing of node's is in the bundle");
 
     const server = await serve(dist);
     const browser = await launch();
@@ -95,11 +101,29 @@ window.fromBook = async (recipes) => {
         await browser.close();
         server.close();
     }
+}
+
+test("bundled by esbuild for the browser as it stands, the package gives its names in a page, and a book's", async () => {
+    writeFileSync(join(project, "main.js"), program);
+    const dist = join(project, "esbuild");
+    await build({ entryPoints: [join(project, "main.js")], bundle: true, platform: "browser", format: "esm", outdir: dist, logLevel: "error" });
+    await runInPage(dist, "main.js");
+});
+
+test("bundled by Rollup for the browser into a folder, as the README says, it does the same", async () => {
+    writeFileSync(join(project, "main.js"), program);
+    const dist = join(project, "rollup");
+    const bundle = await rollup({ input: join(project, "main.js"), plugins: [nodeResolve({ browser: true })], logLevel: "silent" });
+    await bundle.write({ dir: dist, format: "es" });
+    await bundle.close();
+    await runInPage(dist, "main.js");
 });
 
 test("tsc --strict takes the declarations as the page uses them, with any library", () => {
     // What the page does, which needs nothing of the DOM's.
     writeFileSync(join(project, "uses.ts"), `import { NameGenerator, RecipeError, type Race, type RaceId } from "skaldrun";
+import engine from "skaldrun/skaldrun.wasm";
+import bookEngine from "skaldrun/skaldrun-recipes.wasm";
 
 const names = await NameGenerator.create({ seed: 42 });
 let selected: RaceId | null = null;
@@ -138,25 +162,57 @@ try {
     if (error instanceof RecipeError)
         where = \`\${error.line}:\${error.column}: \${error.message}\`;
 }
-export { bookAsBuiltIn, bookOfBuffer, bookOfBytes, bookRaces, builtInAsBook, byCaption, dwarf, female, firstId, fromBytes, fromPath,
-    gendered, maybe, maybeBook, noGender, none, notSure, races, sure, warned, where };
+// The engines' files, as a bundler that copies them hands them over.
+const engineFiles: string[] = [engine, bookEngine];
+export { bookAsBuiltIn, bookOfBuffer, bookOfBytes, bookRaces, builtInAsBook, byCaption, dwarf, engineFiles, female, firstId, fromBytes,
+    fromPath, gendered, maybe, maybeBook, noGender, none, notSure, races, sure, warned, where };
 `);
     // What a page may hand over besides, from the DOM's library.
     writeFileSync(join(project, "with-dom.ts"), `import { NameGenerator } from "skaldrun";
+import engine from "skaldrun/skaldrun.wasm";
 
 const fromUrl = await NameGenerator.create({ module: new URL("skaldrun.wasm", document.baseURI) });
+const fromBundle = await NameGenerator.create({ module: new URL(engine, import.meta.url) });
 const compiled = await WebAssembly.compileStreaming(fetch("skaldrun.wasm"));
 const fromModule = await NameGenerator.create({ module: compiled });
-export { fromModule, fromUrl };
+export { fromBundle, fromModule, fromUrl };
 `);
-    const check = (libraries, files) => {
+    // As node resolves the package, and as a bundler does.
+    const check = (libraries, files, [module, resolution] = ["nodenext", "nodenext"]) => {
         try {
-            execFileSync(process.execPath, [tsc, "--strict", "--noEmit", "--target", "es2022", "--module", "nodenext",
-                "--moduleResolution", "nodenext", "--lib", libraries, "--types", "", ...files], { cwd: project, encoding: "utf8" });
+            execFileSync(process.execPath, [tsc, "--strict", "--noEmit", "--target", "es2022", "--module", module,
+                "--moduleResolution", resolution, "--lib", libraries, "--types", "", ...files], { cwd: project, encoding: "utf8" });
         } catch (error) {
-            assert.fail(`tsc with --lib ${libraries}:\n${error.stdout}${error.stderr}`);
+            assert.fail(`tsc with --lib ${libraries}, --moduleResolution ${resolution}:\n${error.stdout}${error.stderr}`);
         }
     };
     check("es2022", ["uses.ts"]);
     check("es2022,dom", ["uses.ts", "with-dom.ts"]);
+    check("es2022,dom", ["uses.ts", "with-dom.ts"], ["esnext", "bundler"]);
+});
+
+test("the package says where it comes from, as the build was set up", () => {
+    const manifest = JSON.parse(readFileSync(join(project, "node_modules", "skaldrun", "package.json"), "utf8"));
+    assert.deepEqual([manifest.homepage, manifest.bugs, manifest.repository], [process.env.SKALDRUN_WEBSITE,
+        { email: process.env.SKALDRUN_EMAIL }, { type: "git", url: process.env.SKALDRUN_REPOSITORY }]);
+});
+
+test("from CommonJS, each way that require's message gives loads the package, where the message says it does", () => {
+    const file = join(project, "program.cjs");
+    let message;
+    try {
+        createRequire(file)("skaldrun");
+    } catch (error) {
+        message = error.message;
+    }
+    // Each piece of code in the message that loads the package with import().
+    const ways = message.split("`").filter((code, at) => at % 2 === 1 && code.includes("import("));
+    const awaiting = ways.filter((way) => way.includes("await"));
+    assert.ok(awaiting.length > 0 && ways.length > awaiting.length, `an await and a then in: ${message}`);
+    assert.match(message, /inside an async function/, "the message says where await works");
+    const shown = "console.log(typeof NameGenerator.create)";
+    for (const way of ways) {
+        writeFileSync(file, way.includes("await") ? `(async () => {\n    ${way};\n    ${shown};\n})();\n` : `${way.replace("…", shown)};\n`);
+        assert.equal(execFileSync(process.execPath, [file], { cwd: project, encoding: "utf8" }), "function\n", way);
+    }
 });

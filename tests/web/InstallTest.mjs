@@ -133,16 +133,14 @@ test("a returning visitor gets a new build whole within two reloads, from a serv
     // dates for every file of both.
     const change = (file, from, to) => writeFileSync(join(second, file), readFileSync(join(second, file), "utf8").replaceAll(from, to));
     change("index.html", Designs.windows.form1.caption, Designs.windows.form1.caption.replace(/.$/, "9"));
-    change("skaldrun.css", "#3a6ea5", "#3a6ea6");
+    change("skaldrun-page.js", "must be an object", "must be an Object");
     const [{ sets: oldCopy }, { sets: newCopy }] = [await writeServiceWorker(first), await writeServiceWorker(second)];
     const date = statSync(join(site, "index.html")).mtime;
     for (const build of [first, second])
         for (const file of readdirSync(build, { recursive: true }))
             utimesSync(join(build, file), date, date);
-    const looks = (page) => page.evaluate(() => [document.querySelector('[data-design="form1"] .caption').textContent,
-        getComputedStyle(document.documentElement).backgroundColor]);
-    const oldLooks = [Designs.windows.form1.caption, "rgb(58, 110, 165)"];
-    const newLooks = [Designs.windows.form1.caption.replace(/.$/, "9"), "rgb(58, 110, 166)"];
+    const captionOf = (page) => windowOf(page, "form1").locator(".caption").textContent();
+    const [oldCaption, newCaption] = [Designs.windows.form1.caption, Designs.windows.form1.caption.replace(/.$/, "9")];
     const deploy = (build, ...keepingOld) => {
         rmSync(served, { recursive: true, force: true });
         cpSync(build, served, { recursive: true, preserveTimestamps: true });
@@ -167,19 +165,19 @@ test("a returning visitor gets a new build whole within two reloads, from a serv
         const nextWorker = () => page.waitForFunction(() => window.workerFates.at(-1), null, { timeout: 10000 }).then((fate) => fate.jsonValue());
 
         // Halfway through a deployment, the new worker and page are there
-        // but not yet the style sheet they go with: the copy stays as it was.
-        deploy(second, "skaldrun.css");
+        // but not yet the script they go with: the copy stays as it was.
+        deploy(second, "skaldrun-page.js");
         await reload();
-        assert.equal(await nextWorker(), "redundant", "the new worker refused the old style sheet");
-        assert.deepEqual(await looks(page), oldLooks);
+        assert.equal(await nextWorker(), "redundant", "the new worker refused the old script");
+        assert.equal(await captionOf(page), oldCaption);
         assert.deepEqual(await copyOf(page), oldCopy.page, "the old copy is whole");
 
         deploy(second);
         await reload();
-        assert.deepEqual(await looks(page), oldLooks, "the first reload is still the old build, whole");
+        assert.equal(await captionOf(page), oldCaption, "the first reload is still the old build, whole");
         assert.equal(await nextWorker(), "activated", "and finds the new one");
         await reload();
-        assert.deepEqual(await looks(page), newLooks, "the second reload is the new build");
+        assert.equal(await captionOf(page), newCaption, "the second reload is the new build");
         assert.deepEqual(await copyOf(page), newCopy.page, "and the copy is the new build's, whole");
     } finally {
         await context.close();

@@ -1,22 +1,25 @@
 // The page at the sizes people meet it at, in headless Chromium: the warning
 // box placed as the desktop places it, the main window whole on every screen
 // from 280 × 280 CSS pixels up and in reach below that, no window scrolling
-// inside itself, the dialogs beside the main window, and every edge visible
+// inside itself, the dialogs beside the main window, every caption inside
+// its control when the browser enlarges small text, and every edge visible
 // in the system's high-contrast colours.
 // Usage: node --test LayoutTest.mjs, with the environment PageTesting.mjs names.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { Margin } from "../../windows/web/PageScale.js";
+import { launchWithProfile } from "./Browser.mjs";
 import { readPng } from "./Png.mjs";
-import { clickAt, Designs, focused, form1, useSiteAndBrowser, warning, windowOf, withPage } from "./PageTesting.mjs";
+import { clickAt, Designs, field, focused, form1, ready, served, useSiteAndBrowser, warning, windowOf, withPage } from "./PageTesting.mjs";
 
 useSiteAndBrowser();
 
 // Width, height and device pixels a CSS pixel: a laptop, a phone held
 // sideways or 200 % zoom, the smallest screen, a 1366 × 768 laptop at 200 %,
-// a phone upright, and other screens both ways.
+// a phone upright, other screens both ways, and a tablet upright.
 const screens = [[800, 600, 1], [740, 300, 1], [280, 280, 1], [683, 384, 2], [360, 640, 3], [280, 400, 1], [400, 280, 1],
-    [300, 740, 1], [1366, 768, 1], [412, 915, 2.6]];
+    [300, 740, 1], [1366, 768, 1], [412, 915, 2.6], [820, 1180, 2]];
 const asOptions = ([width, height, scale]) => ({ viewport: { width, height }, deviceScaleFactor: scale, isMobile: scale > 2, hasTouch: scale > 2 });
 const named = ([width, height, scale]) => `${width}×${height} at ${scale}×`;
 
@@ -102,12 +105,12 @@ test("the main window fits every screen from 280 × 280 up and no control is out
                 const box = await boxOf(windowOf(page, dialog));
                 assert.ok(inside(box, viewport), `${named(screen)}: ${dialog} is whole`);
                 assert.deepEqual(await scrolled(page), [], `${named(screen)}: nothing scrolls in ${dialog}`);
-                // Upright, the screen's height takes the dialog beneath the
-                // main window rather than over it.
-                if (viewport.height >= 1.6 * viewport.width) {
-                    const mainBox = await boxOf(main);
+                // Upright, the dialog opens beneath the main window rather
+                // than over it, where there is room for it there.
+                const mainBox = await boxOf(main);
+                const gap = Margin * mainBox.width / form1.outer.width;
+                if (viewport.height > viewport.width && mainBox.bottom + gap + box.height <= viewport.height)
                     assert.ok(box.top >= mainBox.bottom, `${named(screen)}: ${dialog} opens beneath the main window`);
-                }
                 await clickAt(page, dialog, ok);
             }
         }, asOptions(screen));
@@ -131,6 +134,59 @@ test("on a screen smaller than that, the page scrolls to every control", async (
             assert.ok(inside(await boxOf(windowOf(page, "form1").locator(".caption-bar")), { width: Infinity, height: viewport.height })
                 && (await boxOf(windowOf(page, "form1").locator(".caption-bar"))).top >= 0, `${named(screen)}: the wheel brings the caption bar back`);
         }, asOptions(screen));
+});
+
+// Every text of a window that is not inside its control, and every control
+// not inside its window, by more than the pixel and a half that rounding a
+// line's height and place may take.
+const textsOutside = (window) => window.evaluate((element) => {
+    const within = (inner, outer) => inner.left >= outer.left - 1.5 && inner.right <= outer.right + 1.5
+        && inner.top >= outer.top - 1.5 && inner.bottom <= outer.bottom + 1.5;
+    const faults = [];
+    for (const control of element.querySelectorAll("[data-control], .caption, .client p, .client > button")) {
+        const range = document.createRange();
+        range.selectNodeContents(control);
+        const text = range.getBoundingClientRect();
+        const name = control.dataset.control ?? control.className ?? control.tagName;
+        if (text.width > 0 && !within(text, control.getBoundingClientRect()))
+            faults.push(`${name}: its text runs out of it`);
+        if (!within(control.getBoundingClientRect(), element.getBoundingClientRect()))
+            faults.push(`${name}: out of the window`);
+    }
+    return faults;
+});
+
+test("with a minimum font size set in the browser, the windows grow with the text and keep every caption inside", async () => {
+    // A screen that the windows grown for 24 px still fit.
+    for (const minimum of [18, 24]) {
+        const context = await launchWithProfile({ viewport: { width: 1024, height: 768 } },
+            { webkit: { webprefs: { minimum_font_size: minimum } } });
+        try {
+            const page = context.pages()[0] ?? await context.newPage();
+            await page.goto(`${served.origin}/`);
+            await ready(page);
+            assert.deepEqual(await textsOutside(windowOf(page, "form1")), [], `at ${minimum} px, the main window`);
+            for (const [opener, dialog, ok] of [["About", "aboutdialog", "Button1"], ["Avtor", "Autors", "BitBtn1"]]) {
+                await clickAt(page, "form1", opener);
+                assert.deepEqual(await textsOutside(windowOf(page, dialog)), [], `at ${minimum} px, ${dialog}`);
+                await clickAt(page, dialog, ok);
+            }
+            await clickAt(page, "form1", "gen");
+            assert.deepEqual(await textsOutside(warning(page)), [], `at ${minimum} px, the warning`);
+            await page.keyboard.press("Enter");
+            // The longest names there are: the Night Elves' with a nickname.
+            await clickAt(page, "form1", "nightelfes");
+            await clickAt(page, "form1", "nicc");
+            for (let i = 0; i < 30; ++i) {
+                await clickAt(page, "form1", "gen");
+                const edit = page.locator('[data-control="name"]');
+                assert.ok(await edit.evaluate((element) => element.scrollWidth <= element.clientWidth),
+                    `at ${minimum} px, "${await field(page)}" is whole in the field`);
+            }
+        } finally {
+            await context.close();
+        }
+    }
 });
 
 test("in high contrast every control and window keeps a visible edge", async () => {

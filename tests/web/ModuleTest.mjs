@@ -294,14 +294,14 @@ test("the engine comes as a path or a file: URL, its bytes or its compiled modul
 
 // The limits keep the parser's calls few enough for a browser's stack, which
 // the WebAssembly shares with JavaScript: a key of 16 parts in a table of 16,
-// holding tables nested 15 deep, each under a key of 16 parts.
+// holding tables nested 16 deep, each under a key of 16 parts.
 test("the deepest text the limits let through is read on a script's stack, and told as any other", async () => {
     const key = Array.from({ length: 16 }, (_, i) => `k${i}`).join(".");
     let value = "1";
-    for (let i = 0; i < 15; ++i)
+    for (let i = 0; i < 16; ++i)
         value = `{ ${key} = ${value} }`;
     await assert.rejects(NameGenerator.create({ recipes: `[${key}]\n${key} = ${value}\n` }), (error) => error instanceof RecipeError
-        && error.line === 1 && error.column === 1 && error.message.startsWith("в файле нет ни одной расы"));
+        && error.line === 1 && error.column === 2 && error.message.startsWith("неизвестный ключ «k0»"));
 });
 
 test("the engine for recipe books comes as the other does, and only for a book", async () => {

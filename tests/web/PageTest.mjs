@@ -12,6 +12,7 @@ import { pathToFileURL } from "node:url";
 
 import { isWorkshopFile } from "../../windows/web/workshop/BuildWorkshop.mjs";
 import { launchWithoutFaces } from "./Browser.mjs";
+import { readPng } from "./Png.mjs";
 import {
     accessibilityTree, clickAt, Designs, field, focused, form1, generateByClicks, input, isDisabled, isNameOf, placeOf, races,
     ready, served, site, textsUnder, useSiteAndBrowser, warning, windowOf, withPage,
@@ -129,7 +130,7 @@ test("About and Authors disable the main window until closed by their button or 
     });
 });
 
-test("Authors can be resized, never below its design, and keeps its size when shown again; About and the main window cannot", async () => {
+test("Authors can be resized, never below its design nor past the screen, and keeps its size when shown again; About and the main window cannot", async () => {
     const drag = async (page, name, by) => {
         const box = await windowOf(page, name).boundingBox();
         await page.mouse.move(box.x + box.width - 2, box.y + box.height - 2);
@@ -154,9 +155,17 @@ test("Authors can be resized, never below its design, and keeps its size when sh
             await clickAt(page, dialog, ok);
             await clickAt(page, "form1", opener);
             assert.deepEqual(await windowOf(page, dialog).boundingBox(), size, `${dialog} comes back as it was`);
+            // Grown as far as the mouse goes, it stops at the screen's edges.
+            if (resizable) {
+                await drag(page, dialog, [3000, 3000]);
+                const grownBox = await windowOf(page, dialog).boundingBox();
+                assert.ok(grownBox.x + grownBox.width <= 800 && grownBox.y + grownBox.height <= 600,
+                    `${dialog} stays on the screen: ${JSON.stringify(grownBox)}`);
+            }
             // Shrunk as far as the mouse goes, it stops at its designed size,
             // and comes back so.
-            await drag(page, dialog, [-outer.width, -outer.height]);
+            const [width, height] = await sizeOf(page, dialog);
+            await drag(page, dialog, [-width, -height]);
             assert.deepEqual(await sizeOf(page, dialog), [outer.width, outer.height], `${dialog} is no smaller than designed`);
             await clickAt(page, dialog, ok);
             await clickAt(page, "form1", opener);
@@ -281,12 +290,39 @@ test("tapping or focusing the field selects the whole name, which stays editable
     }, { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
 });
 
-test("a race chosen before the page's script has run is the one chosen", async () => {
+test("the name field shows the keyboard's focus around it, as Tab brings it there", async () => {
+    await withPage(async ({ page }) => {
+        const box = await input(page, "name").boundingBox();
+        const margin = 3;
+        const clip = { x: box.x - margin, y: box.y - margin, width: box.width + 2 * margin, height: box.height + 2 * margin };
+        // The ring just outside the field, where no caret blinks.
+        const ring = async () => {
+            const image = readPng(await page.screenshot({ clip }));
+            const pixels = [];
+            for (let y = 0; y < image.height; ++y)
+                for (let x = 0; x < image.width; ++x)
+                    if (x < margin || y < margin || x >= image.width - margin || y >= image.height - margin)
+                        pixels.push(image.at(x, y));
+            return pixels;
+        };
+        const unfocused = await ring();
+        await page.keyboard.press("Tab");
+        assert.equal(await focused(page), "name");
+        const changed = (await ring()).filter((pixel, i) => pixel !== unfocused[i]).length;
+        assert.ok(changed > 0.5 * unfocused.length, `the focus changed ${changed} of ${unfocused.length} pixels around the field`);
+        await page.keyboard.press("Shift+Tab");
+        assert.deepEqual(await ring(), unfocused, "and the ring goes with the focus");
+    });
+});
+
+test("before the page's script has run, a race can be chosen and the buttons show that they wait", async () => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     await withPage(async ({ page }) => {
         await windowOf(page, "form1").waitFor();
         await clickAt(page, "form1", "nightelfes");
+        for (const button of ["gen", "About", "Avtor"])
+            assert.ok(await windowOf(page, "form1").locator(`[data-control="${button}"]`).isDisabled(), `${button} is disabled`);
         release();
         // Generate does nothing until the script is there, then names.
         let name = "";
@@ -306,7 +342,38 @@ test("a race chosen before the page's script has run is the one chosen", async (
     });
 });
 
-test("with scripts off, or an engine that does not load, the page says so in Russian in place of the window", async () => {
+// The engine held back as it compiles, until the page calls releaseEngine().
+function holdEngine() {
+    const held = new Promise((resolve) => { window.releaseEngine = resolve; });
+    for (const name of ["compile", "compileStreaming"]) {
+        const compile = WebAssembly[name];
+        WebAssembly[name] = (...args) => held.then(() => compile.apply(WebAssembly, args));
+    }
+}
+
+test("presses made before the engine is there are answered once it comes, and the dialogs open without it", async () => {
+    // What is clicked before the engine comes, and what comes then.
+    const cases = [
+        [[], (page) => warning(page).waitFor().then(() => true)],
+        [["orcs", "nicc"], (page) => page.waitForFunction(() => document.querySelector('[data-control="name"]').value !== "")
+            .then(() => field(page)).then((name) => isNameOf("horde", true, name))],
+    ];
+    for (const [clicks, outcome] of cases)
+        await withPage(async ({ page }) => {
+            await page.waitForFunction(() => document.querySelector('[data-control="gen"]')?.disabled === false);
+            await clickAt(page, "form1", "About");
+            assert.ok(await windowOf(page, "aboutdialog").isVisible(), "About opens before the engine is there");
+            await clickAt(page, "aboutdialog", "Button1");
+            for (const control of clicks)
+                await clickAt(page, "form1", control);
+            await clickAt(page, "form1", "gen");
+            assert.deepEqual([await field(page), await warning(page).isVisible()], ["", false], "nothing yet");
+            await page.evaluate(() => window.releaseEngine());
+            assert.ok(await outcome(page), `after ${clicks.join(", ") || "no race"}`);
+        }, { waitForWindow: false, prepare: (context) => context.addInitScript(holdEngine) });
+});
+
+test("with scripts off, or an engine that does not load, the page says so in Russian in place of the window, the latter as an alert", async () => {
     const message = (page) => page.locator(".page-message").filter({ visible: true });
     await withPage(async ({ page }) => {
         assert.match(await message(page).innerText(), /JavaScript/);
@@ -316,16 +383,25 @@ test("with scripts off, or an engine that does not load, the page says so in Rus
         await message(page).waitFor();
         assert.match(await message(page).innerText(), /не загрузился/);
         assert.equal(await windowOf(page, "form1").isVisible(), false);
-    }, { waitForWindow: false, quiet: false, prepare: (context) => context.route("**/skaldrun.wasm", (route) => route.fulfill({ status: 404 })) });
+        // A screen reader says it at once.
+        const nodes = await accessibilityTree(page);
+        const alert = nodes.find((node) => node.role === "alert");
+        assert.deepEqual(alert && textsUnder(nodes, alert), [await message(page).innerText()], "the failure is an alert");
+    }, {
+        waitForWindow: false,
+        quiet: false,
+        // A browser that refuses to compile WebAssembly.
+        prepare: (context) => context.addInitScript(() => {
+            WebAssembly.compile = WebAssembly.compileStreaming = () => Promise.reject(new WebAssembly.CompileError("refused"));
+        }),
+    });
 });
 
-test("the page loads the engine of the built-in races alone: nothing of the recipe loader comes with it", async () => {
+test("the page brings the engine of the built-in races in its script, and nothing of the recipe loader", async () => {
     await withPage(async ({ page, seen }) => {
         const name = await generateByClicks(page, "orcs", true);
         assert.ok(isNameOf("horde", true, name), `"${name}"`);
-        const engines = seen.requests.filter((url) => url.endsWith(".wasm"));
-        assert.deepEqual(engines, [`${served.origin}/skaldrun.wasm`]);
-        assert.deepEqual(seen.requests.filter((url) => url.includes("recipe")), []);
+        assert.deepEqual(seen.requests.filter((url) => url.endsWith(".wasm") || url.includes("recipe")), []);
     });
     // The site holds the loader for the recipe workshop alone.
     assert.deepEqual(siteFiles().filter((file) => file.includes("recipe")), ["skaldrun-recipes.wasm"]);
@@ -337,7 +413,6 @@ test("opened straight from disk, the page works with the engine inside it", asyn
     await withPage(async ({ page, seen }) => {
         const name = await generateByClicks(page, "human", true);
         assert.ok(isNameOf("alliance", true, name), `"${name}"`);
-        assert.ok(seen.requests.some((url) => url.endsWith("/skaldrun-engine.js")), "the engine came as a script");
         assert.ok(seen.requests.every((url) => url.startsWith("file:")), "nothing but files was asked for");
     }, { url: pathToFileURL(join(site, "index.html")).href });
 });
@@ -538,12 +613,11 @@ test("once loaded the page works offline, asks no other origin, runs no inline s
         assert.deepEqual(kept, ["", 0, 0, 0], "no cookie or storage");
         assert.deepEqual(await context.cookies(), []);
         // One cache, the service worker's copy of the site's own files, but
-        // the build's name, which only the network tells, the engine as a
-        // script, which only a page opened from disk loads, and the recipe
+        // the build's name, which only the network tells, and the recipe
         // workshop's, which its own first visit keeps.
         const cached = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
             [name, (await (await caches.open(name)).keys()).map((request) => request.url).sort()])));
-        const files = siteFiles().filter((file) => !["skaldrun-build.txt", "skaldrun-engine.js"].includes(file) && !isWorkshopFile(file))
+        const files = siteFiles().filter((file) => file !== "skaldrun-build.txt" && !isWorkshopFile(file))
             .map((file) => `${served.origin}/${file}`);
         assert.deepEqual(cached.map(([name]) => name.replace(/[0-9a-f]{16}/, "…")), ["skaldrun-…-page"]);
         assert.deepEqual(cached[0][1], [`${served.origin}/`, ...files].sort());

@@ -182,8 +182,8 @@ public:
         return buttons;
     }
 
-    // The dialogs' windows, once they have been opened: like the design's
-    // toolkit, the program makes a dialog's window when it is first needed.
+    // The dialogs' windows, once they have been opened: the program makes a
+    // dialog's window when it is first needed.
     HWND About() const { return WindowOf(Design::AboutdialogDesign); }
     HWND Authors() const { return WindowOf(Design::AutorsDesign); }
 

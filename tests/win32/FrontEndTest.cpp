@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <oleacc.h>
 #include <psapi.h>
 #include <set>
@@ -15,10 +16,7 @@
 #include "Host.h"
 #include "NameShapes.h"
 #include "Program.h"
-#include "ProgramRandom.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ProgramWindows.h"
 #include "Win32Testing.h"
 
 using namespace Win32Testing;
@@ -86,13 +84,10 @@ bool Checked(HWND button)
     return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-std::string FieldText()
-{
-    return Utf8(TextOf(form1->name));
-}
-
-// What a message box showed before the test pressed its button.
+// What a message box showed before the test pressed its button, and
+// whether the window it blocks was enabled meanwhile.
 struct SeenMessageBox : MessageBoxContents {
+    HWND owner = nullptr;
     bool seen = false;
     bool ownerEnabled = true;
 };
@@ -110,15 +105,16 @@ void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR timer, DWORD)
     SeenMessageBox& seen = *watched;
     static_cast<MessageBoxContents&>(seen) = Read(box);
     seen.seen = true;
-    seen.ownerEnabled = IsWindowEnabled(form1->Handle()) != FALSE;
+    seen.ownerEnabled = IsWindowEnabled(seen.owner) != FALSE;
     if (HWND ok = GetDlgItem(box, IDOK))
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
 }
 
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher()
+    explicit MessageBoxWatcher(HWND owner)
     {
+        seen_.owner = owner;
         watched = &seen_;
         SetTimer(nullptr, 0, 10, AnswerMessageBox);
     }
@@ -163,32 +159,68 @@ DWORD Style(HWND control)
 
 class WindowsOnWin32 : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The same names every run, so a failure shows again.
-        skaldrun::SeedProgramRandom(20071014);
-        InitialiseApplication(ApplicationTitle);
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(InitialiseApplication(ApplicationTitle)); }
 
     static void TearDownTestSuite() { ShutDownApplication(); }
 
     void SetUp() override
     {
         quitPosted = false;
-        CreateWindows();
-        ShowMainWindow();
-        SetForegroundWindow(form1->Handle());
-        ASSERT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
+        MakeWindows();
         Settle();
     }
 
     void TearDown() override
     {
-        DestroyWindows();
+        windows.reset();
         Settle();
     }
 
-    static const std::vector<TForm*> Windows() { return {form1, aboutdialog, Autors}; }
+    // Fresh windows, the main window shown and active as start-up leaves it,
+    // and the same names every run, so that a failure shows again.
+    void MakeWindows()
+    {
+        windows.reset();
+        windows = std::make_unique<ProgramWindows>(skaldrun::SeededGenerator(20071014));
+        form1 = &windows->form1;
+        aboutdialog = &windows->aboutdialog;
+        Autors = &windows->Autors;
+        form1->SetVisible(true);
+        SetForegroundWindow(form1->Handle());
+        ASSERT_TRUE(SettleUntil([this] { return GetActiveWindow() == form1->Handle(); }));
+    }
+
+    std::vector<TForm*> Windows() const { return {form1, aboutdialog, Autors}; }
+    std::string FieldText() const { return Utf8(TextOf(form1->name)); }
+    skaldrun::RaceCode SelectedRace() const { return form1->behaviour.SelectedRace(); }
+
+    // Night Elves names from so many presses of Generate, then each dialog
+    // opened and closed by its buttons so many times.
+    void UseRepeatedly(int presses, int rounds) const
+    {
+        Click(form1->nightelfes);
+        for (int press = 0; press < presses; ++press)
+            SendMessageW(form1->gen, BM_CLICK, 0, 0);
+        for (int round = 0; round < rounds; ++round) {
+            SendMessageW(form1->About, BM_CLICK, 0, 0);
+            SendMessageW(aboutdialog->Button1, BM_CLICK, 0, 0);
+            SendMessageW(form1->Avtor, BM_CLICK, 0, 0);
+            SendMessageW(Autors->BitBtn1, BM_CLICK, 0, 0);
+        }
+        Settle();
+    }
+
+    void ExpectUsableAfterRepeatedUse() const
+    {
+        EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, false, FieldText()));
+        EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
+        EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()) || IsWindowVisible(Autors->Handle()));
+    }
+
+    std::unique_ptr<ProgramWindows> windows;
+    Tform1* form1 = nullptr;
+    Taboutdialog* aboutdialog = nullptr;
+    TAutors* Autors = nullptr;
 };
 
 TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
@@ -201,7 +233,7 @@ TEST_F(WindowsOnWin32, StartsWithNothingChosenAndTheFocusOnGenerate)
     EXPECT_EQ(FieldText(), "");
     EXPECT_EQ(Style(form1->name) & ES_READONLY, 0u);
     EXPECT_EQ(GetFocus(), form1->gen);
-    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::None);
+    EXPECT_EQ(SelectedRace(), skaldrun::RaceCode::None);
     EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()));
     EXPECT_FALSE(IsWindowVisible(Autors->Handle()));
 }
@@ -415,17 +447,17 @@ TEST_F(WindowsOnWin32, ArrowsMoveThroughTheRacesInTabOrder)
         Key(c.key);
         EXPECT_EQ(GetFocus(), form1->Control(c.reached));
         EXPECT_TRUE(Checked(form1->Control(c.reached)));
-        EXPECT_EQ(SelectedRace, Design::ControlNamed(Design::Form1Design, c.reached).race);
+        EXPECT_EQ(SelectedRace(), Design::ControlNamed(Design::Form1Design, c.reached).race);
     }
 }
 
 TEST_F(WindowsOnWin32, AnArrowChoosesTheRaceItMovesToAndTabReturnsToIt)
 {
     SetFocus(form1->human);
-    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::None);
+    EXPECT_EQ(SelectedRace(), skaldrun::RaceCode::None);
     Key(VK_UP);
     EXPECT_EQ(GetFocus(), form1->undead);
-    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Undead);
+    EXPECT_EQ(SelectedRace(), skaldrun::RaceCode::Undead);
     EXPECT_TRUE(Checked(form1->undead));
     EXPECT_FALSE(Checked(form1->human));
     EXPECT_EQ(FieldText(), "") << "choosing a race does not generate";
@@ -445,7 +477,7 @@ TEST_F(WindowsOnWin32, WarnsEveryTimeUntilARaceIsChosen)
     ASSERT_EQ(TextOf(form1->name), L"своё имя");
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
-        MessageBoxWatcher watcher;
+        MessageBoxWatcher watcher(form1->Handle());
         if (press == 2) {
             SetFocus(form1->gen);
             Key(VK_SPACE);
@@ -479,7 +511,7 @@ TEST_F(WindowsOnWin32, EachRaceGivesNamesOfItsRecipe)
         for (bool nickname : {false, true}) {
             SCOPED_TRACE(std::string(button.name) + (nickname ? " with a nickname" : ""));
             Click(form1->Control(button.name));
-            ASSERT_EQ(SelectedRace, race);
+            ASSERT_EQ(SelectedRace(), race);
             if (Checked(form1->nicc) != nickname)
                 Click(form1->nicc);
             std::set<std::string> distinct;
@@ -624,7 +656,7 @@ TEST_P(DialogsDisableTheMainWindow, UntilClosedInAnyWay)
     EXPECT_FALSE(IsWindowVisible(dialog->Handle()));
     EXPECT_TRUE(IsWindow(dialog->Handle())) << "hidden, not destroyed";
     EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
-    EXPECT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
+    EXPECT_TRUE(SettleUntil([this] { return GetActiveWindow() == form1->Handle(); }));
     EXPECT_EQ(GetFocus(), opener) << "the focus goes back where it was";
     EXPECT_FALSE(quitPosted);
 }
@@ -664,7 +696,7 @@ TEST_F(WindowsOnWin32, TheDisabledMainWindowIgnoresClicksAndKeys)
     Click(form1->About);
     ASSERT_FALSE(IsWindowEnabled(form1->Handle()));
     {
-        MessageBoxWatcher watcher;
+        MessageBoxWatcher watcher(form1->Handle());
         for (HWND control : {form1->gen, form1->human, form1->Avtor, form1->nicc, form1->name})
             Click(control);
         Type(L"ввод");
@@ -672,7 +704,7 @@ TEST_F(WindowsOnWin32, TheDisabledMainWindowIgnoresClicksAndKeys)
         EXPECT_FALSE(watcher.seen().seen);
     }
     EXPECT_EQ(FieldText(), shown);
-    EXPECT_EQ(SelectedRace, skaldrun::RaceCode::Horde);
+    EXPECT_EQ(SelectedRace(), skaldrun::RaceCode::Horde);
     EXPECT_FALSE(Checked(form1->nicc));
     EXPECT_FALSE(IsWindowVisible(Autors->Handle())) << "the other dialog cannot open meanwhile";
     EXPECT_TRUE(IsWindowVisible(aboutdialog->Handle()));
@@ -738,10 +770,7 @@ TEST_F(WindowsOnWin32, TheTaskbarClosesTheMainWindowOfARebuildUnlessADialogIsOpe
         SCOPED_TRACE(c.opener != nullptr ? c.opener : "no dialog");
         // The windows made anew, as every case here does: the application
         // must not hold on to the main window it had before.
-        DestroyWindows();
-        CreateWindows();
-        ShowMainWindow();
-        ASSERT_TRUE(SettleUntil([] { return GetActiveWindow() == form1->Handle(); }));
+        MakeWindows();
         quitPosted = false;
         if (c.opener != nullptr)
             Click(form1->Control(c.opener));
@@ -831,29 +860,6 @@ ObjectCounts CountObjects(const std::vector<TForm*>& windows)
     return counts;
 }
 
-// Night Elves names from so many presses of Generate, then each dialog opened
-// and closed by its buttons so many times.
-void UseRepeatedly(int presses, int rounds)
-{
-    Click(form1->nightelfes);
-    for (int press = 0; press < presses; ++press)
-        SendMessageW(form1->gen, BM_CLICK, 0, 0);
-    for (int round = 0; round < rounds; ++round) {
-        SendMessageW(form1->About, BM_CLICK, 0, 0);
-        SendMessageW(aboutdialog->Button1, BM_CLICK, 0, 0);
-        SendMessageW(form1->Avtor, BM_CLICK, 0, 0);
-        SendMessageW(Autors->BitBtn1, BM_CLICK, 0, 0);
-    }
-    Settle();
-}
-
-void ExpectUsableAfterRepeatedUse()
-{
-    EXPECT_TRUE(IsNameOf(skaldrun::RaceCode::NightElves, false, FieldText()));
-    EXPECT_TRUE(IsWindowEnabled(form1->Handle()));
-    EXPECT_FALSE(IsWindowVisible(aboutdialog->Handle()) || IsWindowVisible(Autors->Handle()));
-}
-
 }  // namespace
 
 // A leak of a window, a font or any GDI or USER object shows in the exact
@@ -871,6 +877,40 @@ TEST_F(WindowsOnWin32, RepeatedUseLeavesObjectCountsWhereTheyWere)
 
 // The long soak, which the soak label runs apart from the suite: memory
 // after thousands of presses and dialogs, and the counts with it.
+// A control the code asks for and the design lacks stops the program, saying
+// which.
+TEST_F(WindowsOnWin32, ALookupOfAControlTheDesignLacksSaysWhichAndStops)
+{
+    EXPECT_DEATH(form1->Control("Avtor2"), "form1\\.Avtor2");
+    EXPECT_DEATH(Autors->Control("Button1"), "Autors\\.Button1");
+}
+
+// Start-up stops, saying which, at a window class Windows refuses, and leaves
+// nothing of itself behind: neither its classes nor its end of COM, whose
+// start failed in a thread that had COM already.
+TEST(Startup, StopsAtARefusedWindowClassAndEndsOnlyWhatItStarted)
+{
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK) << "the test's own COM";
+    WNDCLASSEXW taken{};
+    taken.cbSize = sizeof taken;
+    taken.lpfnWndProc = DefWindowProcW;
+    taken.hInstance = GetModuleHandleW(nullptr);
+    taken.lpszClassName = L"Taboutdialog";
+    ASSERT_NE(RegisterClassExW(&taken), 0);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(InitialiseApplication(ApplicationTitle));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Taboutdialog"), std::string::npos) << said;
+    UnregisterClassW(L"Taboutdialog", GetModuleHandleW(nullptr));
+
+    ASSERT_TRUE(InitialiseApplication(ApplicationTitle)) << "the first start left a class behind";
+    ShutDownApplication();
+    EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE) << "the test's COM was ended";
+    CoUninitialize();
+    CoUninitialize();
+}
+
 class WindowsOnWin32Soak : public WindowsOnWin32 { };
 
 TEST_F(WindowsOnWin32Soak, ThousandsOfUsesLeaveMemoryWhereItWas)

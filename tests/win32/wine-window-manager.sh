@@ -3,8 +3,11 @@
 # with a window manager, as Linux users run Windows programs, in the openbox
 # session wine-session.sh started, driven by X input. The main window has the
 # keyboard from the start; the program has one taskbar entry, its main
-# window; it minimises and comes back from that entry whole; and openbox can
-# neither maximise nor resize the fixed main window into a black frame.
+# window; it minimises and comes back from that entry whole; openbox can
+# neither maximise nor resize the fixed main window into a black frame; the
+# warning box shows the program's icon; and however the user goes to a second
+# program and back, closing a dialog or the warning gives the main window the
+# keyboard.
 set -uo pipefail
 state_file=$1
 program=$2
@@ -133,6 +136,7 @@ box=$(xdotool search --onlyvisible --name '^Skaldrun$' | head -n 1)
 room=$(wait_until title_room "$box")
 needed=$(title_width Skaldrun)
 check "the warning's title bar has room for 'Skaldrun': $room pixels for $needed" test "${room:-0}" -ge "$needed"
+check "the warning shows the program's icon" test "$(xprop -id "$box" _NET_WM_ICON)" == "$(xprop -id "$main" _NET_WM_ICON)"
 xdotool key Return
 wait_until not box_shown
 
@@ -166,6 +170,39 @@ done <<'END'
 32 Авторы
 109 О программе
 END
+
+# The second program: it takes the keyboard when clicked, and logs each key.
+xev -name second-program -geometry 300x200+680+480 >"$log.other" 2>&1 &
+other_pid=$!
+other=$(timeout 20 xdotool search --sync --onlyvisible --name '^second-program$' | head -n 1)
+keys_to_other() { grep -c '^KeyPress' "$log.other" || true; }
+# Each of the warning and the dialogs, opened by a click at X,Y in the main
+# window; then the other program and back to it by clicks; then Return.
+# The main window is then the active one, and the next key reaches it.
+while read -r x y title; do
+    xdotool mousemove --window "$main" "$x" "$y" click 1
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    [[ -n $window && -n $other ]] || { check "'$title' opens beside the other program" false; continue; }
+    wait_until is_active "$window"
+    xdotool mousemove --window "$other" 150 100 click 1
+    wait_until is_active "$other"
+    xdotool mousemove --window "$window" 4 4 click 1
+    wait_until is_active "$window"
+    keys=$(keys_to_other)
+    xdotool key Return
+    wait_until not viewable "$window"
+    check "closing '$title' after a visit to the other program gives the main window the keyboard" \
+        wait_until is_active "$main"
+    xdotool key Tab
+    check "and the next key reaches it" test "$(keys_to_other)" == "$keys"
+done <<'END'
+180 208 Skaldrun
+109 12 О программе
+32 12 Авторы
+END
+kill "$other_pid"
+wait "$other_pid" 2>/dev/null
+rm -f "$log.other"
 
 # Minimised from the Authors dialog's own title bar, while the dialog keeps
 # the main window disabled: the dialog comes back with it, and has the keyboard.

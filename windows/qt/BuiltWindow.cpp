@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Design {
 
@@ -22,15 +24,22 @@ namespace {
 // The design's face where it is installed, else the first of its stand-ins
 // that is. Without one, "MS Sans Serif" becomes the default sans-serif,
 // which is wide enough to cut the captions the layout was measured for.
+// Each look-up lists every family Qt knows, so each font looks once.
 QString installedFamily(const Font& font)
 {
-    const QString named = QString::fromLatin1(font.face);
-    if (QFontDatabase::hasFamily(named))
-        return named;
-    for (const char* face : font.standIns)
-        if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
-            return QString::fromLatin1(face);
-    return named;
+    static std::vector<std::pair<const Font*, QString>> found;
+    for (const auto& [known, family] : found)
+        if (known == &font)
+            return family;
+    QString family = QString::fromLatin1(font.face);
+    if (!QFontDatabase::hasFamily(family))
+        for (const char* face : font.standIns)
+            if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+                family = QString::fromLatin1(face);
+                break;
+            }
+    found.emplace_back(&font, family);
+    return family;
 }
 
 // The arrow keys in a group of radio buttons work as in a Windows dialog:
@@ -128,7 +137,9 @@ QPoint placeOf(const Rect& outer)
     return {placed.left, placed.top};
 }
 
-void setUpWindow(QWidget* window, const Window& design)
+}  // namespace
+
+void SetUpWindow(QWidget* window, const Window& design)
 {
     window->setWindowTitle(text(design.caption));
     window->move(placeOf(design.outer));
@@ -145,8 +156,6 @@ void setUpWindow(QWidget* window, const Window& design)
     window->setAutoFillBackground(true);
     window->setFont(toQFont(design.font));
 }
-
-}  // namespace
 
 QString text(const char* utf8)
 {
@@ -182,7 +191,6 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
     : design_(design)
     , widgets_(design.controls.size(), nullptr)
 {
-    setUpWindow(window, design);
     // Containers come before their children in the tab sequence.
     QWidget* previous = nullptr;
     for (int index : TabSequence(design)) {
@@ -214,8 +222,10 @@ BuiltWindow::BuiltWindow(QWidget* window, const Window& design)
 QWidget* BuiltWindow::widget(std::string_view name) const
 {
     const int index = IndexOf(design_, name);
-    if (index < 0 || widgets_[index] == nullptr)
-        std::abort();
+    if (index < 0)
+        StopAtControl(design_, name, "нет в окне");
+    if (widgets_[index] == nullptr)
+        StopAtControl(design_, name, "ещё не сделан");
     return widgets_[index];
 }
 

@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -21,16 +20,20 @@ namespace Design {
 QString text(const char* utf8);
 QFont toQFont(const Font& font);
 
-// The design's system colours follow the desktop's palette, as they did on
-// the platform they come from.
+// The design's system colours follow the desktop's palette, as they do on
+// Windows.
 QColor clBtnFace();
 QColor clWindowText();
 QColor toQColor(Colour colour);
 
-// A window built from its design: placed at its designed position with the
-// client size its outer size leaves, in the design's colours and font, with
-// every control made, placed, captioned and in the designed tab order, and
-// the focus on the first control the keyboard reaches.
+// The window itself as designed: its caption, placed at its designed
+// position with the client size its outer size leaves, in the design's
+// colours and font.
+void SetUpWindow(QWidget* window, const Window& design);
+
+// A window's controls built from its design: every control made, placed,
+// captioned and in the designed tab order, and the focus on the first
+// control the keyboard reaches.
 class BuiltWindow {
 public:
     BuiltWindow(QWidget* window, const Window& design);
@@ -42,7 +45,7 @@ public:
     {
         auto* made = qobject_cast<Widget*>(widget(name));
         if (made == nullptr)
-            std::abort();
+            StopAtControl(design_, name, "сделан другим классом");
         return made;
     }
 

@@ -7,6 +7,7 @@
 #include <QSpacerItem>
 #include <QTimer>
 
+#include "Host.h"
 #include "WindowDesigns.h"
 
 namespace {
@@ -42,6 +43,20 @@ protected:
     }
 };
 
+// The box belongs to the main window's taskbar entry, not one of its own.
+class KeptOffTaskbar final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            Host::KeepOffTaskbar(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 }  // namespace
 
 void ShowMessage(const QString& text)
@@ -50,6 +65,8 @@ void ShowMessage(const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
     ComesBackWhenMinimised comesBack;
     box.installEventFilter(&comesBack);
+    KeptOffTaskbar offTaskbar;
+    box.installEventFilter(&offTaskbar);
     // QMessageBox fixes its own size from its layout, so the width goes in as
     // an empty item across the layout's last row.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))

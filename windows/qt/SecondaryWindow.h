@@ -3,24 +3,26 @@
 // closed, and a FormClose handler that runs however the user closes it.
 #pragma once
 
-#include <QWidget>
+#include "Behaviour.h"
+#include "Form.h"
 
-class SecondaryWindow : public QWidget {
+class SecondaryWindow : public TForm {
     Q_OBJECT
 
 public:
     // The owner is the window the dialog disables while it is shown.
-    explicit SecondaryWindow(QWidget& owner);
+    SecondaryWindow(const Design::Window& design, TForm& owner);
+
+    Behaviour::DialogBehaviour behaviour;
 
 public Q_SLOTS:
-    // Enables the owner again.
-    void FormClose();
+    void FormClose() { behaviour.FormClose(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget& owner_;
+    TForm& owner_;
     bool shownBefore_ = false;
 };

@@ -2,8 +2,10 @@
 // name field, and the buttons that open the About and Authors dialogs.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <skaldrun/NameGenerator.h>
+
+#include "Behaviour.h"
+#include "Form.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -11,42 +13,40 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class Tform1 : public QWidget {
+class Tform1 : public TForm {
     Q_OBJECT
 
 public:
-    explicit Tform1(QWidget* parent = nullptr);
+    // Its names come from NAMES.
+    explicit Tform1(skaldrun::SeededGenerator names);
 
-    QPushButton* Avtor;
-    QPushButton* About;
-    QGroupBox* GroupBox1;
-    QRadioButton* human;
-    QRadioButton* nightelfes;
-    QRadioButton* orcs;
-    QRadioButton* undead;
-    QCheckBox* nicc;
-    QPushButton* gen;
-    QLineEdit* name;
+    QPushButton* Avtor = nullptr;
+    QPushButton* About = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* human = nullptr;
+    QRadioButton* nightelfes = nullptr;
+    QRadioButton* orcs = nullptr;
+    QRadioButton* undead = nullptr;
+    QCheckBox* nicc = nullptr;
+    QPushButton* gen = nullptr;
+    QLineEdit* name = nullptr;
+
+    Behaviour::Form1Behaviour behaviour;
 
 public Q_SLOTS:
-    void humanClick();
-    void nightelfesClick();
-    void orcsClick();
-    void undeadClick();
-    void genClick();
-    void AvtorClick();
-    void AboutClick();
+    void humanClick() { behaviour.humanClick(); }
+    void nightelfesClick() { behaviour.nightelfesClick(); }
+    void orcsClick() { behaviour.orcsClick(); }
+    void undeadClick() { behaviour.undeadClick(); }
+    void genClick() { behaviour.genClick(); }
+    void AvtorClick() { behaviour.AvtorClick(); }
+    void AboutClick() { behaviour.AboutClick(); }
 
 protected:
+    void OnControlsMade() override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void bringBackOpenDialog();
-
-    // The control that last had the keyboard, to give it back when a dialog
-    // closes: disabling the window takes the focus away from its controls.
-    QPointer<QWidget> lastFocus_;
 };
-
-extern Tform1* form1;

@@ -10,21 +10,22 @@ class Taboutdialog : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit Taboutdialog(QWidget& owner);
+    explicit Taboutdialog(TForm& owner);
 
-    QLabel* Label1;
-    QLabel* StaticText1;
-    QLabel* StaticText2;
-    QLabel* StaticText3;
-    QLabel* StaticText4;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QPushButton* Button1;
+    QLabel* Label1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* Button1 = nullptr;
 
 public Q_SLOTS:
-    void Button1Click();
-};
+    void Button1Click() { behaviour.Close(); }
 
-extern Taboutdialog* aboutdialog;
+protected:
+    void OnControlsMade() override;
+};

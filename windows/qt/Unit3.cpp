@@ -3,25 +3,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "BuiltWindow.h"
-
-TAutors* Autors = nullptr;
-
-TAutors::TAutors(QWidget& owner)
-    : SecondaryWindow(owner)
+TAutors::TAutors(TForm& owner)
+    : SecondaryWindow(Design::AutorsDesign, owner)
 {
-    const Design::BuiltWindow built(this, Design::AutorsDesign);
-    Label1 = built.control<QLabel>("Label1");
-    Label2 = built.control<QLabel>("Label2");
-    Label3 = built.control<QLabel>("Label3");
-    Label4 = built.control<QLabel>("Label4");
-    Label5 = built.control<QLabel>("Label5");
-    BitBtn1 = built.control<QPushButton>("BitBtn1");
-
-    connect(BitBtn1, &QPushButton::clicked, this, &TAutors::BitBtn1Click);
 }
 
-void TAutors::BitBtn1Click()
+void TAutors::OnControlsMade()
 {
-    Autors->close();
+    Label1 = Control<QLabel>("Label1");
+    Label2 = Control<QLabel>("Label2");
+    Label3 = Control<QLabel>("Label3");
+    Label4 = Control<QLabel>("Label4");
+    Label5 = Control<QLabel>("Label5");
+    BitBtn1 = Control<QPushButton>("BitBtn1");
+    connect(BitBtn1, &QPushButton::clicked, this, &TAutors::BitBtn1Click);
 }

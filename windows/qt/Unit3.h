@@ -10,17 +10,18 @@ class TAutors : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TAutors(QWidget& owner);
+    explicit TAutors(TForm& owner);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QPushButton* BitBtn1;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
 
 public Q_SLOTS:
-    void BitBtn1Click();
-};
+    void BitBtn1Click() { behaviour.Close(); }
 
-extern TAutors* Autors;
+protected:
+    void OnControlsMade() override;
+};

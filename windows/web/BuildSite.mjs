@@ -1,17 +1,18 @@
 // Builds the static site: the designs exported from WindowDesigns (written
 // beside it as a module of their own, for the tests and the page's script),
-// index.html with the windows written into it, the style sheet with their
-// places, the page's script bundled with the engine's package as any program
-// bundles it, the engine's bytes as a classic script for a page opened from
-// disk, the fonts cut to what the windows show and a person may type, the
-// icons, the web app manifest, the recipe workshop and the service worker. Every file is dated
+// index.html with the windows written into it and the styles that place
+// them, the page's script bundled with the engine's package as any program
+// bundles it, with the engine's bytes inside it, the fonts cut to what the
+// windows show and a person may type, the icons, the web app manifest, the
+// recipe workshop and the service worker. Every file is dated
 // SOURCE_DATE_EPOCH (by default the last commit's date), so the same sources
 // give the same bytes.
 //
 // node BuildSite.mjs --exporter design_export.wasm --package DIR --icon PNG
 //     --icon-source XPM --python /usr/bin/python3 --fonts DIR --gpl FILE
-//     --designs FILE --out DIR
+//     --notices FILE --designs FILE --out DIR
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -27,7 +28,7 @@ import { buildWorkshop } from "./workshop/BuildWorkshop.mjs";
 
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "designs", "out"]
+    options: Object.fromEntries(["exporter", "package", "icon", "icon-source", "python", "fonts", "gpl", "notices", "designs", "out"]
         .map((name) => [name, { type: "string" }])),
 });
 const out = options.out;
@@ -62,13 +63,20 @@ async function exportDesigns() {
 }
 
 // The designs whole, and what the page's script reads of them: the warning,
-// and where each window stands.
+// the race of each radio button, where each window stands, and the
+// character heights of their fonts.
 function designsModule(designs) {
-    const places = Object.fromEntries(Object.values(designs.windows).map((window) => [window.name, window.outer]));
+    const windows = Object.values(designs.windows);
+    const places = Object.fromEntries(windows.map((window) => [window.name, window.outer]));
+    const heights = new Set(windows.flatMap((window) => [window.font, ...window.controls.map((control) => control.font)])
+        .filter((font) => font !== null).map((font) => font.height));
     return "// Written when the site is built, from the window designs; edit those.\n"
         + `export const Designs = ${JSON.stringify(designs)};\n`
         + `export const NoRaceWarning = ${JSON.stringify(designs.warning)};\n`
-        + `export const WindowPlaces = ${JSON.stringify(places)};\n`;
+        + `export const RadioRaces = ${JSON.stringify(Object.fromEntries(windows.flatMap((window) => window.controls)
+            .filter((control) => control.race !== null).map((control) => [control.name, control.race])))};\n`
+        + `export const WindowPlaces = ${JSON.stringify(places)};\n`
+        + `export const TextHeights = ${JSON.stringify([...heights].sort((a, b) => a - b))};\n`;
 }
 
 function stringsOf(value) {
@@ -117,31 +125,38 @@ function subsetFonts(designs, nameCharacters) {
         readFileSync(join(source, "FONTS-LICENSE.txt"), "utf8") + "\n\n" + readFileSync(options.gpl, "utf8"));
 }
 
+// The notices of others' code in the engine, as the build found them.
+function copyNotices() {
+    copyFileSync(options.notices, join(out, "THIRD-PARTY-NOTICES.txt"));
+}
+
 // The page's own modules import the designs written for this build, and the
-// engine by its package's name, from the package this build made. The page
-// reads no recipe file, so the package's part for them, which it would
-// import only for one, is an empty module in its script.
+// engine and its bytes by the package's name, from the package this build
+// made. The page reads no recipe file, so the package's part for them, which
+// it would import only for one, is an empty module in its script.
 const siteModules = {
     name: "site-modules",
     setup(bundler) {
         bundler.onResolve({ filter: /^\.\/designs\.js$/ }, () => ({ path: options.designs }));
         bundler.onResolve({ filter: /^skaldrun$/ }, () => ({ path: join(options.package, "skaldrun.js") }));
+        bundler.onResolve({ filter: /^skaldrun\/skaldrun\.wasm$/ }, () => ({ path: join(options.package, "skaldrun.wasm") }));
         bundler.onResolve({ filter: /^\.\/skaldrun-recipes\.js$/ }, () => ({ path: "no-recipes", namespace: "site" }));
         bundler.onLoad({ filter: /^no-recipes$/, namespace: "site" }, () => ({ contents: "export {};\n", loader: "js" }));
     },
 };
 
 // One classic script rather than modules, which a page opened from disk
-// cannot load. The engine's module finds skaldrun.wasm beside the page.
+// cannot load, with the engine in it: the engine costs no request of its own
+// after the script's, and a page opened from disk, where no .wasm loads, has
+// it too.
 async function pageScript() {
-    await build({ ...ClassicScript, entryPoints: [join(source, "main.js")], outfile: join(out, "skaldrun-page.js"), plugins: [siteModules] });
-}
-
-// From disk the engine's bytes come as a script, which hands them to the
-// page's script through its own element.
-function engineScript() {
-    const engine = readFileSync(join(options.package, "skaldrun.wasm")).toString("base64");
-    writeFileSync(join(out, "skaldrun-engine.js"), `document.currentScript.engine = "${engine}";\n`);
+    await build({
+        ...ClassicScript,
+        entryPoints: [join(source, "main.js")],
+        outfile: join(out, "skaldrun-page.js"),
+        loader: { ".wasm": "binary" },
+        plugins: [siteModules],
+    });
 }
 
 function icons(designs) {
@@ -187,14 +202,17 @@ mkdirSync(out, { recursive: true });
 writeFileSync(options.designs, designsModule(designs));
 subsetFonts(designs, nameCharacters);
 icons(designs);
-writeFileSync(join(out, "skaldrun.css"),
-    fontFaces(designs) + "\n" + readFileSync(join(source, "skaldrun.css"), "utf8") + "\n" + designStyles(designs));
+// The styles come inside the page, so that a first visit draws the windows
+// without waiting for another request; the policy admits them by their
+// digest, and no other styles.
+const styles = fontFaces(designs) + "\n" + readFileSync(join(source, "skaldrun.css"), "utf8") + "\n" + designStyles(designs);
 writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), "utf8")
+    .replace("@STYLE_DIGEST@", `sha256-${createHash("sha256").update(styles).digest("base64")}`)
+    .replace("@STYLES@", () => styles)
     .replace("@APPLICATION_TITLE@", escapeHtml(designs.applicationTitle))
-    .replace("@WINDOWS@", windowsMarkup(designs)));
+    .replace("@WINDOWS@", () => windowsMarkup(designs)));
 await pageScript();
-copyFileSync(join(options.package, "skaldrun.wasm"), join(out, "skaldrun.wasm"));
-engineScript();
+copyNotices();
 await buildWorkshop({ out, packageDir: options.package, applicationTitle: designs.applicationTitle, escapeHtml });
 await writeServiceWorker(out);
 

@@ -4,11 +4,12 @@
 // their design names, the dialogs open at their designed places beside the
 // main window, kept inside the screen, and a click beside the controls keeps
 // the focus where it is.
-import { WindowPlaces } from "./designs.js";
-import { Margin, pageScale } from "./PageScale.js";
+import { TextHeights, WindowPlaces } from "./designs.js";
+import { Margin, pageScale, textGrowth } from "./PageScale.js";
 
 const main = WindowPlaces.form1;
 let desktop;
+let growth;
 const shown = new Set();
 
 function scale() {
@@ -18,12 +19,14 @@ function scale() {
 // Where CSS cannot divide lengths, the scale is worked out here.
 function fitScale() {
     const { clientWidth, clientHeight } = document.documentElement;
-    document.documentElement.style.setProperty("--scale", String(pageScale(main, clientWidth, clientHeight)));
+    document.documentElement.style.setProperty("--scale", String(pageScale(main, clientWidth, clientHeight, growth)));
 }
 
 function setUpDesktop() {
     desktop = document.querySelector(".desktop");
-    const cssScales = CSS.supports("zoom", "calc(1px / 1px)");
+    growth = textGrowth(TextHeights);
+    document.documentElement.style.setProperty("--text-growth", String(growth));
+    const cssScales = CSS.supports("zoom", "calc(1px / 1px)") && growth === 1;
     if (!cssScales)
         fitScale();
     addEventListener("resize", () => {
@@ -48,23 +51,27 @@ function setUpDesktop() {
     });
 }
 
-// A dialog at its designed place relative to the main window, or, where
-// those places don't fit the screen's width but there is room below the main
-// window, beneath it; either way inside the screen wherever it fits.
+// A dialog at its designed place relative to the main window, or, on a
+// screen held upright or one whose width those places don't fit, beneath the
+// main window where there is room; either way inside the screen wherever it
+// fits. A window the user may resize may grow no further than the screen.
 function place(window) {
     const zoom = scale();
+    // Screen pixels to a design pixel, and to one of the window's own.
+    const unit = zoom * growth;
     const screen = { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight };
     const mainBox = document.querySelector(`[data-design="form1"]`).getBoundingClientRect();
     const desktopBox = desktop.getBoundingClientRect();
     const design = WindowPlaces[window.element.dataset.design];
     const width = window.element.offsetWidth * zoom;
     const height = window.element.offsetHeight * zoom;
-    const designedLeft = Math.min(0, design.left - main.left) * zoom;
-    const designedRight = Math.max(main.width, design.left - main.left + design.width) * zoom;
-    let x = mainBox.left + (design.left - main.left) * zoom;
-    let y = mainBox.top + (design.top - main.top) * zoom;
-    const below = mainBox.bottom + Margin * zoom;
-    if (designedRight - designedLeft > screen.width && below + height <= screen.height) {
+    const designedLeft = Math.min(0, design.left - main.left) * unit;
+    const designedRight = Math.max(main.width, design.left - main.left + design.width) * unit;
+    let x = mainBox.left + (design.left - main.left) * unit;
+    let y = mainBox.top + (design.top - main.top) * unit;
+    const below = mainBox.bottom + Margin * unit;
+    const upright = screen.height > screen.width;
+    if ((upright || designedRight - designedLeft > screen.width) && below + height <= screen.height) {
         x = (screen.width - width) / 2;
         y = below;
     }
@@ -72,6 +79,10 @@ function place(window) {
     y = Math.max(0, Math.min(y, screen.height - height));
     window.element.style.left = `${(x - desktopBox.left) / zoom}px`;
     window.element.style.top = `${(y - desktopBox.top) / zoom}px`;
+    if (window.element.classList.contains("resizable")) {
+        window.element.style.maxWidth = `${(screen.width - x) / zoom}px`;
+        window.element.style.maxHeight = `${(screen.height - y) / zoom}px`;
+    }
 }
 
 // Finds the controls of a window by their design names: a radio button or a
@@ -85,6 +96,9 @@ export class BuiltWindow {
         this.element = desktop.querySelector(`[data-design="${name}"]`);
         for (const element of this.element.querySelectorAll("[data-control]"))
             this.#controls.set(element.dataset.control, element.matches("label") ? element.querySelector("input") : element);
+        // Its buttons work from now on.
+        for (const button of this.element.querySelectorAll("button[data-control]"))
+            button.disabled = false;
         this.closeBox = this.element.querySelector(".close-box");
         // The keyboard starts at the first control it reaches.
         this.firstControl = this.element.querySelector(".client button, .client input");

@@ -2,9 +2,10 @@
 // each window and its controls as the elements that behave like them, in
 // markup for index.html, and their places, sizes, fonts and colours as
 // style rules, so that the windows are drawn before any script runs. A
-// design pixel is a CSS pixel under one scale for the whole page, fonts are
-// asked for by face and character height, and outer window sizes keep the
-// frame they were measured with.
+// design pixel is a CSS pixel (times the text's growth, which the script
+// finds) under one scale for the whole page, fonts are asked for by face and
+// character height, and outer window sizes keep the frame they were
+// measured with.
 
 import { LinksLine, Margin, smallestScale } from "./PageScale.js";
 
@@ -17,9 +18,12 @@ export function escapeHtml(text) {
     return text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 }
 
+// A length of the designs: their pixels, times the text's growth.
+const px = (value) => `calc(${value} * var(--px))`;
+
 function cssFont(font) {
     const generic = font.generic === "Serif" ? "serif" : "sans-serif";
-    return `${font.weight === "Bold" ? 700 : 400} ${font.height}px "${font.face}", ${generic}`;
+    return `${font.weight === "Bold" ? 700 : 400} ${px(font.height)} "${font.face}", ${generic}`;
 }
 
 function attributes(list) {
@@ -52,7 +56,9 @@ function controlMarkup(window, control, children) {
     const id = `${window.name}-${control.name}`;
     switch (control.kind) {
     case "Button":
-        return element("button", { type: "button", ...common, "aria-label": label }, caption);
+        // Until the page's script gives the window its behaviour, a button
+        // would do nothing, and looks and says so.
+        return element("button", { type: "button", ...common, disabled: true, "aria-label": label }, caption);
     case "GroupBox":
         return element("fieldset", { ...common, "aria-label": label }, (caption === "" ? "" : `<legend>${caption}</legend>`) + children);
     case "RadioButton":
@@ -61,9 +67,8 @@ function controlMarkup(window, control, children) {
             type: control.kind === "RadioButton" ? "radio" : "checkbox",
             id,
             // The radio buttons of one container are one group, as on the
-            // desktop, and each one's value is the race it chooses.
+            // desktop.
             name: control.kind === "RadioButton" ? `${window.name}-${control.parent ?? window.name}` : id,
-            value: control.race,
             autocomplete: "off",
             "aria-label": label,
         });
@@ -128,8 +133,6 @@ function rule(selector, declarations) {
     return `${selector}{${body}}`;
 }
 
-const px = (value) => `${value}px`;
-
 // The frame, the page's scale and every window's and control's place, size,
 // font and colour.
 export function designStyles(designs) {
@@ -142,13 +145,13 @@ export function designStyles(designs) {
             "--frame-top": px(designs.frame.top),
             "--frame-bottom": px(designs.frame.bottom),
             "--margin": px(Margin),
-            "--links-line": px(LinksLine),
+            "--links-line": `${LinksLine}px`,
             "--title-bar-boxes": designs.titleBar.boxes,
             "--title-bar-padding": px(designs.titleBar.padding),
         }),
         // The page's scale, as PageScale.js works it out.
         `@supports (zoom: calc(1px / 1px)){${rule(":root", {
-            "--scale": `clamp(${smallestScale(main.outer).toFixed(4)}, min(100vw / ${px(width)}, (100dvh - ${px(LinksLine)}) / ${px(height)}), 1)`,
+            "--scale": `clamp(${smallestScale(main.outer).toFixed(4)}, min(100vw / ${width}px, (100dvh - ${LinksLine}px) / ${height}px), 1)`,
         })}}`,
     ];
     for (const window of Object.values(designs.windows)) {

@@ -25,7 +25,9 @@ export function ShowMessage(message) {
     if (box === undefined)
         findBox();
     text.textContent = message;
-    box.showModal();
+    // Presses made before the engine came may bring it more than once.
+    if (!box.open)
+        box.showModal();
     ok.focus();
     return new Promise((resolve) => box.addEventListener("close", resolve, { once: true }));
 }

@@ -15,9 +15,8 @@ import { isWorkshopFile } from "./workshop/BuildWorkshop.mjs";
 
 const cachePrefix = "skaldrun-";
 const source = dirname(fileURLToPath(import.meta.url));
-// What no copy holds: what a page asks the network for whenever it can, and
-// the engine as a script, which only a page opened from disk loads.
-const neverKept = new Set([WorkerFile, BuildFile, "skaldrun-engine.js"]);
+// What no copy holds: what a page asks the network for whenever it can.
+const neverKept = new Set([WorkerFile, BuildFile]);
 // Each set of files a copy keeps whole, in order: a file is in the first
 // set that takes it. The page's comes first, which every copy holds; the
 // recipe workshop's joins it from the workshop's first visit.

@@ -1,14 +1,13 @@
-// Start-up, in the design's order: the random source seeded (by the engine,
-// from the platform's random numbers), the main window made, then the About
-// and Authors dialogs, hidden, and the main window shown. The windows are
-// drawn already, from index.html; this gives them their behaviour once the
-// engine, which loads beside this script, is there. Nothing is read or kept.
+// Start-up and shut-down in the design's order, as the desktop's Program
+// has them: the main window's names seeded (by the engine, from the
+// platform's random numbers), the three windows made and the main window
+// shown; the browser runs the messages, and nothing is read or kept. The
+// windows are drawn already, from index.html; this gives them their
+// behaviour at once, and the engine, which comes in this script, follows: a
+// Generate pressed before it is there is answered when it comes.
 import { NameGenerator } from "skaldrun";
 
 import { ProgramWindows } from "./ProgramWindows.js";
-import { Tform1 } from "./Unit1.js";
-import { Taboutdialog } from "./Unit2.js";
-import { TAutors } from "./Unit3.js";
 
 // What the page shows in place of its windows when the engine fails to load.
 function showLoadFailure(error) {
@@ -17,20 +16,18 @@ function showLoadFailure(error) {
     console.warn(error);
 }
 
-// engine: where the engine comes from, as NameGenerator.create takes it, or
-// a promise of that.
+// engine: where the engine comes from, as NameGenerator.create takes it.
+// Resolves once the windows work, or the page has said that they cannot.
 export async function RunProgram(engine = {}) {
-    let names;
+    const names = NameGenerator.create(engine);
+    const windows = new ProgramWindows(names);
+    windows.form1.setVisible(true);
     try {
-        names = await NameGenerator.create(await engine);
+        await names;
     } catch (error) {
         showLoadFailure(error);
         return;
     }
-    ProgramWindows.form1 = new Tform1(names);
-    ProgramWindows.aboutdialog = new Taboutdialog(ProgramWindows.form1);
-    ProgramWindows.Autors = new TAutors(ProgramWindows.form1);
-    ProgramWindows.form1.show();
     // Then the fonts that only the hidden dialogs use, so that they draw in
     // them offline too, even where no service worker keeps the site; finding
     // them takes longer than giving the windows their behaviour, so it waits

@@ -1,14 +1,16 @@
-// About and Authors: windows of the page's own that are not modal in the
-// platform's sense; their owner is disabled while one is shown instead.
-import { BuiltWindow } from "./BuiltWindow.js";
+// What the About and Authors dialogs share: windows of the page's own that
+// are not modal in the platform's sense, their owner disabled while one is
+// shown instead, hidden rather than destroyed when closed, and a FormClose
+// handler that runs however the user closes them.
+import { DialogBehaviour } from "./Behaviour.js";
+import { TForm } from "./Form.js";
 
-export class SecondaryWindow extends BuiltWindow {
-    #owner;
-
+export class SecondaryWindow extends TForm {
+    // owner: the window the dialog disables while it is shown.
     constructor(name, owner) {
         super(name);
-        this.#owner = owner;
-        this.closeBox.addEventListener("click", () => this.close());
+        this.behaviour = new DialogBehaviour(this, owner);
+        this.closeBox.addEventListener("click", () => this.FormClose());
     }
 
     setVisible(visible) {
@@ -22,14 +24,7 @@ export class SecondaryWindow extends BuiltWindow {
         }
     }
 
-    // Every way of closing comes here, so that the owner is enabled before
-    // the focus goes back to it.
-    close() {
-        this.FormClose();
-        this.setVisible(false);
-    }
-
     FormClose() {
-        this.#owner.setEnabled(true);
+        this.behaviour.FormClose();
     }
 }

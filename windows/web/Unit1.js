@@ -1,25 +1,15 @@
-// The main window, form1: a race, a nickname wish, and Generate.
-import { NoRaceWarning } from "./designs.js";
-import { BuiltWindow } from "./BuiltWindow.js";
-import { ShowMessage } from "./MessageBox.js";
-import { ProgramWindows } from "./ProgramWindows.js";
+// The main window, form1: a race, a nickname wish, and Generate; its
+// handlers are the designs', each one call into its behaviour.
+import { Form1Behaviour } from "./Behaviour.js";
+import { TForm } from "./Form.js";
 
-// The race the radio buttons chose, as the engine's id; null until the user
-// picks one, and nothing sets it back.
-let SelectedRace = null;
-
-// What the four race buttons do, each with the race its design row gives.
-function chooseRace(race) {
-    SelectedRace = race;
-}
-
-export class Tform1 extends BuiltWindow {
-    #names;
+export class Tform1 extends TForm {
     #announcer;
 
+    // names: a promise of the generator its names come from.
     constructor(names) {
         super("form1");
-        this.#names = names;
+        this.behaviour = new Form1Behaviour(this, names);
         this.#announcer = this.element.querySelector(".announcer");
         for (const name of ["Avtor", "About", "GroupBox1", "human", "nightelfes", "orcs", "undead", "nicc", "gen", "name"])
             this[name] = this.control(name);
@@ -31,58 +21,43 @@ export class Tform1 extends BuiltWindow {
         this.gen.addEventListener("click", () => this.genClick());
         this.Avtor.addEventListener("click", () => this.AvtorClick());
         this.About.addEventListener("click", () => this.AboutClick());
-        // The main window is made once per page, and shown before its script
-        // runs: a race chosen by then is the one chosen.
-        SelectedRace = null;
+        // The window is drawn before its script runs: a race chosen by then
+        // is the one chosen.
         this.GroupBox1.querySelector("input:checked")?.dispatchEvent(new Event("change"));
     }
 
-    // Each radio button's value is the race its row of the design gives it.
     humanClick() {
-        chooseRace(this.human.value);
+        this.behaviour.humanClick();
     }
 
     nightelfesClick() {
-        chooseRace(this.nightelfes.value);
+        this.behaviour.nightelfesClick();
     }
 
     orcsClick() {
-        chooseRace(this.orcs.value);
+        this.behaviour.orcsClick();
     }
 
     undeadClick() {
-        chooseRace(this.undead.value);
+        this.behaviour.undeadClick();
     }
 
     genClick() {
-        const generated = this.#names.generate(SelectedRace, this.nicc.checked);
-        if (generated === null) {
-            ShowMessage(NoRaceWarning);
-            return;
-        }
-        this.name.value = generated;
-        this.#announcer.textContent = generated;
+        this.behaviour.genClick();
     }
 
     AvtorClick() {
-        ProgramWindows.Autors.setVisible(true);
-        ProgramWindows.form1.setEnabled(false);
+        this.behaviour.AvtorClick();
     }
 
     AboutClick() {
-        ProgramWindows.aboutdialog.setVisible(true);
-        ProgramWindows.form1.setEnabled(false);
+        this.behaviour.AboutClick();
     }
 
-    // A disabled window takes no clicks, keys or focus, and looks the same.
-    setEnabled(enabled) {
-        this.element.inert = !enabled;
-    }
-
-    // The window is on the screen from the start; showing it gives it the
-    // keyboard, unless the user has already put the focus somewhere.
-    show() {
-        if (document.activeElement === document.body)
-            this.firstControl?.focus();
+    // What the field receives is read out, without a move of the focus.
+    setText(control, text) {
+        super.setText(control, text);
+        if (control === "name")
+            this.#announcer.textContent = text;
     }
 }

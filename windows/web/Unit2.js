@@ -9,6 +9,6 @@ export class Taboutdialog extends SecondaryWindow {
     }
 
     Button1Click() {
-        this.close();
+        this.behaviour.close();
     }
 }

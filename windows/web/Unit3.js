@@ -9,6 +9,6 @@ export class TAutors extends SecondaryWindow {
     }
 
     BitBtn1Click() {
-        this.close();
+        this.behaviour.close();
     }
 }

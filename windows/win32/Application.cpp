@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Host.h"
 
@@ -72,6 +73,24 @@ void TApplication::Forget(HWND window)
 void TApplication::NoteActive(HWND window)
 {
     lastActive_ = window;
+}
+
+void TApplication::NoteDeactivated()
+{
+    if (mainWindow_ != nullptr && !IsWindowEnabled(mainWindow_))
+        leftWhileDisabled_ = true;
+}
+
+void TApplication::BringForward(HWND window)
+{
+    if (IsIconic(window)) {
+        ShowWindow(window, SW_RESTORE);
+    } else if (window == mainWindow_ && std::exchange(leftWhileDisabled_, false)
+        && Host::WindowManagerDrawsFrames()) {
+        ShowWindow(window, SW_HIDE);
+        ShowWindow(window, SW_SHOW);
+    }
+    SetForegroundWindow(window);
 }
 
 bool TApplication::IsAdopted(HWND window) const

@@ -144,7 +144,7 @@ HWND BuiltWindow::Control(std::string_view name) const
 {
     const int index = Design::IndexOf(design_, name);
     if (index < 0)
-        std::abort();
+        Design::StopAtControl(design_, name, "нет в окне");
     return controls_[index];
 }
 

@@ -1,6 +1,6 @@
 // The designs are drawn at 96 dots per inch. At any other density every rect
-// and font is scaled by dpi/96, as the toolkit they were made for scaled its
-// forms; the figures in the designs stay as they are.
+// and font is scaled by dpi/96, as Windows scales a dialog's; the figures in
+// the designs stay as they are.
 #pragma once
 
 #include <windows.h>

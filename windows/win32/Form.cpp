@@ -1,8 +1,10 @@
 #include "Form.h"
 
+#include <cstdio>
 #include <windowsx.h>
 
 #include "Application.h"
+#include "MessageBox.h"
 #include "Text.h"
 
 // Hands a message to a member function through the cracker of <windowsx.h>.
@@ -49,7 +51,7 @@ TForm::~TForm()
     Application.Forget(window_);
 }
 
-void TForm::RegisterClass(const Design::Window& design, HICON icon)
+bool TForm::RegisterWindowClass(const Design::Window& design, HICON icon)
 {
     const std::wstring className = Utf16(design.className);
     WNDCLASSEXW windowClass{};
@@ -60,7 +62,16 @@ void TForm::RegisterClass(const Design::Window& design, HICON icon)
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className.c_str();
-    RegisterClassExW(&windowClass);
+    if (RegisterClassExW(&windowClass) != 0)
+        return true;
+    std::fprintf(
+        stderr, "skaldrun: класс окна %s не зарегистрирован: ошибка %lu\n", design.className, GetLastError());
+    return false;
+}
+
+void TForm::UnregisterWindowClass(const Design::Window& design)
+{
+    UnregisterClassW(Utf16(design.className).c_str(), GetModuleHandleW(nullptr));
 }
 
 LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -86,6 +97,10 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MEMBER(WM_CTLCOLORBTN, OnControlColour);
         HANDLE_MEMBER(WM_CLOSE, OnClose);
         HANDLE_MEMBER(WM_SYSCOMMAND, OnSysCommand);
+    case WM_ACTIVATEAPP:
+        if (wParam == FALSE)
+            Application.NoteDeactivated();
+        break;
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case HandOnActivationMessage: Application.ActivateProgram(); return 0;
     }
@@ -109,6 +124,26 @@ void TForm::SetVisible(bool visible)
 void TForm::SetEnabled(bool enabled)
 {
     EnableWindow(Handle(), enabled);
+}
+
+void TForm::Activate()
+{
+    Application.BringForward(Handle());
+}
+
+bool TForm::Checked(std::string_view control)
+{
+    return SendMessageW(Control(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TForm::SetText(std::string_view control, const std::string& text)
+{
+    SetWindowTextW(Control(control), Utf16(text).c_str());
+}
+
+void TForm::ShowMessage(std::string_view text)
+{
+    ::ShowMessage(Utf16(text).c_str());
 }
 
 void TForm::Close()

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Application.h"
 #include "GdiObject.h"
@@ -47,11 +48,17 @@ int widthForTitle(HWND box)
 // window manager draws the frame, makes it only as wide as its text and
 // button, and the window manager's title bar has no room left for
 // "Skaldrun". Such a box is widened as it is laid out, before it shows, and
-// stays centred, its button in the middle.
-LRESULT CALLBACK widenMessageBox(int code, WPARAM wParam, LPARAM lParam)
+// stays centred, its button in the middle. And it is given the program's
+// icon, which a window manager shows in its frame and its lists, where Wine
+// would give it the wine glass.
+LRESULT CALLBACK fitMessageBoxToWindowManager(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && call->message == WM_INITDIALOG) {
+        if (HWND main = Application.MainWindow())
+            for (const auto& [size, icon] :
+                {std::pair{ICON_BIG, GCLP_HICON}, std::pair{ICON_SMALL, GCLP_HICONSM}})
+                SendMessageW(call->hwnd, WM_SETICON, size, static_cast<LPARAM>(GetClassLongPtrW(main, icon)));
         RECT outer;
         GetWindowRect(call->hwnd, &outer);
         RECT client;
@@ -76,10 +83,10 @@ LRESULT CALLBACK widenMessageBox(int code, WPARAM wParam, LPARAM lParam)
 
 void ShowMessage(const wchar_t* text)
 {
-    HHOOK widening = Host::WindowManagerDrawsFrames()
-        ? SetWindowsHookExW(WH_CALLWNDPROCRET, widenMessageBox, nullptr, GetCurrentThreadId())
+    HHOOK fitting = Host::WindowManagerDrawsFrames()
+        ? SetWindowsHookExW(WH_CALLWNDPROCRET, fitMessageBoxToWindowManager, nullptr, GetCurrentThreadId())
         : nullptr;
     MessageBoxW(Application.MainWindow(), text, Application.Title().c_str(), MB_OK);
-    if (widening != nullptr)
-        UnhookWindowsHookEx(widening);
+    if (fitting != nullptr)
+        UnhookWindowsHookEx(fitting);
 }

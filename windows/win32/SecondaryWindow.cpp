@@ -2,19 +2,16 @@
 
 SecondaryWindow::SecondaryWindow(const Design::Window& design, TForm& owner)
     : TForm(design, owner.Handle())
-    , owner_(owner)
+    , behaviour(*this, owner)
 {
 }
 
 void SecondaryWindow::FormClose()
 {
-    owner_.SetEnabled(true);
+    behaviour.FormClose();
 }
 
 void SecondaryWindow::OnClose()
 {
-    // The main window is enabled before this one hides, so that Windows
-    // hands the activation back to it.
     FormClose();
-    SetVisible(false);
 }

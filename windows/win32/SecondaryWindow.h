@@ -5,6 +5,7 @@
 // close box, Alt+F4 or the window menu.
 #pragma once
 
+#include "Behaviour.h"
 #include "Form.h"
 
 class SecondaryWindow : public TForm {
@@ -12,12 +13,10 @@ public:
     // The owner is the window the dialog disables while it is shown.
     SecondaryWindow(const Design::Window& design, TForm& owner);
 
-    // Enables the owner again.
+    Behaviour::DialogBehaviour behaviour;
+
     void FormClose();
 
 protected:
     void OnClose() override;
-
-private:
-    TForm& owner_;
 };

@@ -1,36 +1,16 @@
 #include "Unit1.h"
 
-#include <optional>
-#include <string>
+#include <utility>
 
 #include "Application.h"
-#include "MessageBox.h"
-#include "Program.h"
-#include "ProgramRandom.h"
-#include "Text.h"
-#include "Unit2.h"
-#include "Unit3.h"
 
-Tform1* form1 = nullptr;
-
-namespace {
-
-// What the four race buttons do, each with the race its design row gives.
-void chooseRace(skaldrun::RaceCode race)
-{
-    SelectedRace = race;
-}
-
-}  // namespace
-
-Tform1::Tform1()
+Tform1::Tform1(skaldrun::SeededGenerator names)
     : TForm(Design::Form1Design, nullptr)
+    , behaviour(*this, std::move(names))
 {
     // The main window's window is made at once, so it is the application's
     // first and main window; it is shown at start-up.
     Handle();
-    // The main window is made once per run: nothing is chosen yet.
-    SelectedRace = skaldrun::RaceCode::None;
 }
 
 void Tform1::OnControlsMade()
@@ -67,45 +47,37 @@ void Tform1::OnControlNotified(HWND control, UINT code)
 
 void Tform1::humanClick()
 {
-    chooseRace(Design::ControlNamed(Design::Form1Design, "human").race);
+    behaviour.humanClick();
 }
 
 void Tform1::nightelfesClick()
 {
-    chooseRace(Design::ControlNamed(Design::Form1Design, "nightelfes").race);
+    behaviour.nightelfesClick();
 }
 
 void Tform1::orcsClick()
 {
-    chooseRace(Design::ControlNamed(Design::Form1Design, "orcs").race);
+    behaviour.orcsClick();
 }
 
 void Tform1::undeadClick()
 {
-    chooseRace(Design::ControlNamed(Design::Form1Design, "undead").race);
+    behaviour.undeadClick();
 }
 
 void Tform1::genClick()
 {
-    const bool checked = SendMessageW(nicc, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const std::optional<std::string> generated = skaldrun::Generate(SelectedRace, checked);
-    if (!generated) {
-        ShowMessage(Utf16(Design::NoRaceWarning).c_str());
-        return;
-    }
-    SetWindowTextW(name, Utf16(*generated).c_str());
+    behaviour.genClick();
 }
 
 void Tform1::AvtorClick()
 {
-    Autors->SetVisible(true);
-    form1->SetEnabled(false);
+    behaviour.AvtorClick();
 }
 
 void Tform1::AboutClick()
 {
-    aboutdialog->SetVisible(true);
-    form1->SetEnabled(false);
+    behaviour.AboutClick();
 }
 
 void Tform1::OnClose()

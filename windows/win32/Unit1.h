@@ -2,11 +2,15 @@
 // name field, and the buttons that open the About and Authors dialogs.
 #pragma once
 
+#include <skaldrun/NameGenerator.h>
+
+#include "Behaviour.h"
 #include "Form.h"
 
 class Tform1 : public TForm {
 public:
-    Tform1();
+    // Its names come from NAMES.
+    explicit Tform1(skaldrun::SeededGenerator names);
 
     HWND Avtor = nullptr;
     HWND About = nullptr;
@@ -18,6 +22,8 @@ public:
     HWND nicc = nullptr;
     HWND gen = nullptr;
     HWND name = nullptr;
+
+    Behaviour::Form1Behaviour behaviour;
 
     void humanClick();
     void nightelfesClick();
@@ -32,5 +38,3 @@ protected:
     void OnControlNotified(HWND control, UINT code) override;
     void OnClose() override;
 };
-
-extern Tform1* form1;

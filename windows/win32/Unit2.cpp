@@ -1,7 +1,5 @@
 #include "Unit2.h"
 
-Taboutdialog* aboutdialog = nullptr;
-
 Taboutdialog::Taboutdialog(TForm& owner)
     : SecondaryWindow(Design::AboutdialogDesign, owner)
 {
@@ -29,5 +27,5 @@ void Taboutdialog::OnControlNotified(HWND control, UINT code)
 
 void Taboutdialog::Button1Click()
 {
-    aboutdialog->Close();
+    behaviour.Close();
 }

@@ -24,5 +24,3 @@ protected:
     void OnControlsMade() override;
     void OnControlNotified(HWND control, UINT code) override;
 };
-
-extern Taboutdialog* aboutdialog;

@@ -1,7 +1,5 @@
 #include "Unit3.h"
 
-TAutors* Autors = nullptr;
-
 TAutors::TAutors(TForm& owner)
     : SecondaryWindow(Design::AutorsDesign, owner)
 {
@@ -25,5 +23,5 @@ void TAutors::OnControlNotified(HWND control, UINT code)
 
 void TAutors::BitBtn1Click()
 {
-    Autors->Close();
+    behaviour.Close();
 }

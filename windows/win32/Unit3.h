@@ -20,5 +20,3 @@ protected:
     void OnControlsMade() override;
     void OnControlNotified(HWND control, UINT code) override;
 };
-
-extern TAutors* Autors;

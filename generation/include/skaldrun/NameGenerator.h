@@ -69,7 +69,9 @@ struct SKALDRUN_API RecipeError {
     int column = 0;  // from 1, in characters
     std::string message;  // UTF-8, in Russian: what is wrong and what to change
 
-    // "file:line:column: message", one line.
+    // "file:line:column: message", one line: the file's name with its
+    // control characters and bytes that are not UTF-8 written as escapes,
+    // as the message writes the user's texts it quotes.
     std::string describe() const;
 };
 

@@ -1,4 +1,5 @@
-// The steps of start-up and shut-down on Qt. The QApplication itself is
+// The steps of start-up and shut-down on Qt: the application's name, icon
+// and Russian texts, and the message loop. The QApplication itself is
 // main()'s, or the test harness's.
 #include <QApplication>
 #include <QIcon>
@@ -9,25 +10,40 @@
 #include <memory>
 
 #include "Accessibility.h"
+#include "BuildSettings.h"
 #include "Program.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "skaldrun.xpm"
 
 namespace {
 
 std::unique_ptr<QTranslator> qtTexts;
 
+// The icon at each size that panels, menus and window lists draw a window's
+// icon at, up to twice the drawn 32 pixels, so that none of them has to
+// scale it: smoothly below 32, each pixel a block above, as the packages'
+// larger icons are.
+QIcon programIcon()
+{
+    const QPixmap drawn(skaldrun_icon);
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        const Qt::TransformationMode scaling
+            = size < drawn.width() ? Qt::SmoothTransformation : Qt::FastTransformation;
+        icon.addPixmap(
+            size == drawn.width() ? drawn : drawn.scaled(size, size, Qt::IgnoreAspectRatio, scaling));
+    }
+    return icon;
+}
+
 }  // namespace
 
-void InitialiseApplication(const char* title)
+bool InitialiseApplication(const char* title)
 {
     // The application name rather than Qt's display name, which Qt would
     // append to every window's caption.
     QApplication::setApplicationName(QString::fromUtf8(title));
-    QApplication::setDesktopFileName(QStringLiteral("org.skaldrun.Skaldrun"));
-    QApplication::setWindowIcon(QIcon(QPixmap(skaldrun_icon)));
+    QApplication::setDesktopFileName(QStringLiteral(SKALDRUN_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     // Qt's own texts, such as the name field's context menu, in Russian like
     // the rest of the program, whatever the user's locale.
     qtTexts = std::make_unique<QTranslator>();
@@ -35,33 +51,12 @@ void InitialiseApplication(const char* title)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts.get());
     InstallWindowAccessibility();
-}
-
-void CreateWindows()
-{
-    form1 = new Tform1;
-    aboutdialog = new Taboutdialog(*form1);
-    Autors = new TAutors(*form1);
-}
-
-void ShowMainWindow()
-{
-    form1->show();
+    return true;
 }
 
 int RunMessageLoop()
 {
     return QApplication::exec();
-}
-
-void DestroyWindows()
-{
-    delete Autors;
-    Autors = nullptr;
-    delete aboutdialog;
-    aboutdialog = nullptr;
-    delete form1;
-    form1 = nullptr;
 }
 
 void ShutDownApplication()
