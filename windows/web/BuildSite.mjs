@@ -20,6 +20,7 @@ import { parseArgs } from "node:util";
 
 import { build } from "esbuild";
 
+import { bundledNotices } from "./BundledNotices.mjs";
 import { ClassicScript } from "./ClassicScript.mjs";
 import { designStyles, escapeHtml, windowsMarkup } from "./DesignMarkup.mjs";
 import { iconPng } from "./IconImages.mjs";
@@ -125,9 +126,12 @@ function subsetFonts(designs, nameCharacters) {
         readFileSync(join(source, "FONTS-LICENSE.txt"), "utf8") + "\n\n" + readFileSync(options.gpl, "utf8"));
 }
 
-// The notices of others' code in the engine, as the build found them.
-function copyNotices() {
-    copyFileSync(options.notices, join(out, "THIRD-PARTY-NOTICES.txt"));
+// The notices of others' code in the engines, as the build found them, and
+// of the npm packages bundled into the scripts, as their bundles found them.
+function writeNotices(scripts) {
+    const bundled = bundledNotices(scripts);
+    writeFileSync(join(out, "THIRD-PARTY-NOTICES.txt"),
+        readFileSync(options.notices, "utf8") + (bundled === "" ? "" : `\n\n${bundled}`));
 }
 
 // The page's own modules import the designs written for this build, and the
@@ -150,13 +154,15 @@ const siteModules = {
 // after the script's, and a page opened from disk, where no .wasm loads, has
 // it too.
 async function pageScript() {
-    await build({
+    const { metafile } = await build({
         ...ClassicScript,
         entryPoints: [join(source, "main.js")],
         outfile: join(out, "skaldrun-page.js"),
         loader: { ".wasm": "binary" },
+        metafile: true,
         plugins: [siteModules],
     });
+    return metafile;
 }
 
 function icons(designs) {
@@ -211,9 +217,9 @@ writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), 
     .replace("@STYLES@", () => styles)
     .replace("@APPLICATION_TITLE@", escapeHtml(designs.applicationTitle))
     .replace("@WINDOWS@", () => windowsMarkup(designs)));
-await pageScript();
-copyNotices();
-await buildWorkshop({ out, packageDir: options.package, applicationTitle: designs.applicationTitle, escapeHtml });
+const page = await pageScript();
+const workshop = await buildWorkshop({ out, packageDir: options.package, applicationTitle: designs.applicationTitle, escapeHtml });
+writeNotices({ "skaldrun-page.js": page, "workshop.js": workshop });
 await writeServiceWorker(out);
 
 const date = epoch();

@@ -1,6 +1,6 @@
 // How each page's script is bundled for the site: one classic script, which
 // a page opened from disk can load where it cannot load modules, minified,
-// with the engines found beside the page.
+// with the engines it does not carry found beside the page.
 export const ClassicScript = {
     bundle: true,
     format: "iife",

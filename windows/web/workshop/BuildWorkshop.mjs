@@ -36,17 +36,18 @@ function packageModules(packageDir) {
 }
 
 async function script(packageDir) {
-    const { outputFiles: [bundle] } = await build({
-        ...ClassicScript, entryPoints: [join(source, "Workshop.js")], write: false, outfile: "workshop.js",
+    const { outputFiles: [bundle], metafile } = await build({
+        ...ClassicScript, entryPoints: [join(source, "Workshop.js")], write: false, outfile: "workshop.js", metafile: true,
         plugins: [packageModules(packageDir)],
     });
-    return bundle.contents;
+    return { bundle: bundle.contents, metafile };
 }
 
 // out: the site's folder; packageDir: the npm package's staged folder;
-// escapeHtml and applicationTitle as BuildSite.mjs has them.
+// escapeHtml and applicationTitle as BuildSite.mjs has them. Resolves to
+// the metafile of the workshop's script.
 export async function buildWorkshop({ out, packageDir, applicationTitle, escapeHtml }) {
-    const bundle = await script(packageDir);
+    const { bundle, metafile } = await script(packageDir);
     const css = readFileSync(join(source, "workshop.css"));
     const page = readFileSync(join(source, "workshop.html"), "utf8");
     // A static site cannot give each response a nonce of its own; this one,
@@ -61,4 +62,5 @@ export async function buildWorkshop({ out, packageDir, applicationTitle, escapeH
     mkdirSync(join(out, "books"));
     for (const [name, file] of Object.entries(StartBooks))
         copyFileSync(file, join(out, name));
+    return metafile;
 }
