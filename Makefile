@@ -57,11 +57,12 @@ PACKAGE_PACKAGES := file
 # a private X server, unzip and 7-Zip to open the zip and the installer.
 WINDOWS_PACKAGES := binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 nsis zip
 WINDOWS_TEST_PACKAGES := googletest wine wine64 unzip p7zip-full xvfb xauth xdotool x11-utils openbox
-# Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries, node
+# Web: clang and lld for wasm32-wasi with WASI's C and C++ libraries,
+# binaryen's wasm-opt for the size of the engine for recipe books, node
 # (with npm, which Debian packages apart from it) for the build and the
 # tests, fontTools with brotli to cut the fonts to WOFF2; for the tests,
 # Chromium, and DejaVu as the only faces of the test's bare machine.
-WEB_PACKAGES := clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 \
+WEB_PACKAGES := clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen \
 	nodejs $(shell command -v npm >/dev/null || echo npm) python3-fonttools python3-brotli
 WEB_TEST_PACKAGES := chromium fonts-dejavu-core
 
@@ -172,6 +173,7 @@ bench: build windows web node_modules/.package-lock.json
 	$(BUILD_DIR)/bench/recipe_load_bench
 	node bench/web/PageBench.mjs $(WEB_BUILD_DIR)
 	node bench/web/RaceLookupBench.mjs $(WEB_BUILD_DIR)/package
+	node bench/web/WorkshopBench.mjs $(WEB_BUILD_DIR)
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

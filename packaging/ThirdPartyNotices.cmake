@@ -5,10 +5,23 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SKALDRUN_NOTICES_TOOL ${CMAKE_CURRENT_LIST_DIR}/third-party-notices.py)
 set(SKALDRUN_LINK_MAPS ${PROJECT_BINARY_DIR}/link-maps)
 
-# skaldrun_link_map(TARGET): the linker writes what it takes into the
-# program into a map, which the notices are found from.
+# skaldrun_link_map(TARGET [LISTED]): the linker writes what it takes into
+# the program into a map, which the notices are found from. LISTED: it lists
+# the files it takes instead, for a program optimised at link time, whose
+# map names all the code made from bitcode lto.tmp, whichever objects it
+# came from.
 function(skaldrun_link_map target)
-    target_link_options(${target} PRIVATE "LINKER:-Map=${SKALDRUN_LINK_MAPS}/${target}.map")
+    cmake_parse_arguments(PARSE_ARGV 1 link "LISTED" "" "")
+    if(link_LISTED)
+        set(taken ${SKALDRUN_LINK_MAPS}/${target}.taken)
+        target_link_options(${target} PRIVATE "LINKER:--trace")
+        set_target_properties(${target} PROPERTIES
+            CXX_LINKER_LAUNCHER "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/link-listing.sh;${taken}")
+    else()
+        set(taken ${SKALDRUN_LINK_MAPS}/${target}.map)
+        target_link_options(${target} PRIVATE "LINKER:-Map=${taken}")
+    endif()
+    set_target_properties(${target} PROPERTIES SKALDRUN_LINK_TAKEN ${taken})
 endfunction()
 file(MAKE_DIRECTORY ${SKALDRUN_LINK_MAPS})
 
@@ -30,7 +43,8 @@ function(skaldrun_third_party_notices output format)
         get_target_property(type ${target} TYPE)
         if(type STREQUAL "EXECUTABLE")
             get_target_property(link_dir ${target} BINARY_DIR)
-            list(APPEND artefacts "$<TARGET_FILE_NAME:${target}>=map:${SKALDRUN_LINK_MAPS}/${target}.map@${link_dir}")
+            get_target_property(taken ${target} SKALDRUN_LINK_TAKEN)
+            list(APPEND artefacts "$<TARGET_FILE_NAME:${target}>=map:${taken}@${link_dir}")
         else()
             list(APPEND artefacts "$<TARGET_FILE_NAME:${target}>=archive:$<TARGET_FILE:${target}>")
         endif()

@@ -2,11 +2,12 @@
 """Finds the code of others that the build put into an artefact, and writes
 the notices their licences ask for.
 
-What is in an artefact is read from the build itself: the link map lists the
-objects and the archive members the linker took (a static library of the
-build's is its members), and the compiler's dependency files list the
-headers each of the build's own objects read. Each
-file of another's is traced to the Debian package that installed it, and the
+What is in an artefact is read from the build itself: the link map, or the
+linker's list of the files it took (--trace) where link-time optimisation
+leaves them out of the map, names the objects and the archive members the
+linker took (a static library of the build's is its members), and the
+compiler's dependency files list the headers each of the build's own
+objects read. Each file of another's is traced to the Debian package that installed it, and the
 package's copyright file gives its notice. Headers of the compiler's and of
 the C library's own include folders are left to the libraries they belong
 to; so, where the link takes shared libraries of the system, is what comes
@@ -17,7 +18,7 @@ carry the notices of.
 third-party-notices.py --format text|dep5 --out FILE [--head FILE] [--windows]
     [--copy COPY=ORIGIN]... [--implicit-include DIR]... [--known-licence NAME]...
     [--build-dir DIR] [--source-dir DIR]
-    ARTEFACT=map:MAP[@LINK_DIR] | ARTEFACT=archive:LIBRARY.a ...
+    ARTEFACT=map:MAP_OR_LIST[@LINK_DIR] | ARTEFACT=archive:LIBRARY.a ...
 
 A copy of another's files in the build folder (COPY) counts as the files it
 was copied from (ORIGIN). "text" writes THIRD-PARTY-NOTICES.txt, each

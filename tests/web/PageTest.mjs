@@ -10,6 +10,7 @@ import { join, relative } from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
+import { isWorkshopFile } from "../../windows/web/workshop/BuildWorkshop.mjs";
 import { launchWithoutFaces } from "./Browser.mjs";
 import { readPng } from "./Png.mjs";
 import {
@@ -402,7 +403,8 @@ test("the page brings the engine of the built-in races in its script, and nothin
         assert.ok(isNameOf("horde", true, name), `"${name}"`);
         assert.deepEqual(seen.requests.filter((url) => url.endsWith(".wasm") || url.includes("recipe")), []);
     });
-    assert.deepEqual(siteFiles().filter((file) => file.includes("recipe")), [], "the site holds no part of the loader");
+    // The site holds the loader for the recipe workshop alone.
+    assert.deepEqual(siteFiles().filter((file) => file.includes("recipe")), ["skaldrun-recipes.wasm"]);
     // The package's part for recipe books, which the page's script would import for one, is left out of it.
     assert.doesNotMatch(readFileSync(join(site, "skaldrun-page.js"), "utf8"), /recipe_text|RecipeError|skaldrun-recipes/);
 });
@@ -611,10 +613,11 @@ test("once loaded the page works offline, asks no other origin, runs no inline s
         assert.deepEqual(kept, ["", 0, 0, 0], "no cookie or storage");
         assert.deepEqual(await context.cookies(), []);
         // One cache, the service worker's copy of the site's own files, but
-        // the build's name, which only the network tells.
+        // the build's name, which only the network tells, and the recipe
+        // workshop's, which its own first visit keeps.
         const cached = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
             [name, (await (await caches.open(name)).keys()).map((request) => request.url).sort()])));
-        const files = siteFiles().filter((file) => file !== "skaldrun-build.txt")
+        const files = siteFiles().filter((file) => file !== "skaldrun-build.txt" && !isWorkshopFile(file))
             .map((file) => `${served.origin}/${file}`);
         assert.deepEqual(cached.map(([name]) => name.replace(/[0-9a-f]{16}/, "…")), ["skaldrun-…-page"]);
         assert.deepEqual(cached[0][1], [`${served.origin}/`, ...files].sort());

@@ -3,8 +3,8 @@
 // index.html with the windows written into it and the styles that place
 // them, the page's script bundled with the engine's package as any program
 // bundles it, with the engine's bytes inside it, the fonts cut to what the
-// windows show and a person may type, the icons, the web app manifest and
-// the service worker. Every file is dated
+// windows show and a person may type, the icons, the web app manifest, the
+// recipe workshop and the service worker. Every file is dated
 // SOURCE_DATE_EPOCH (by default the last commit's date), so the same sources
 // give the same bytes.
 //
@@ -20,9 +20,12 @@ import { parseArgs } from "node:util";
 
 import { build } from "esbuild";
 
+import { bundledNotices } from "./BundledNotices.mjs";
+import { ClassicScript } from "./ClassicScript.mjs";
 import { designStyles, escapeHtml, windowsMarkup } from "./DesignMarkup.mjs";
 import { iconPng } from "./IconImages.mjs";
 import { writeServiceWorker } from "./OfflineCopy.mjs";
+import { buildWorkshop } from "./workshop/BuildWorkshop.mjs";
 
 const source = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
@@ -124,9 +127,12 @@ function subsetFonts(designs, nameCharacters) {
         readFileSync(join(source, "FONTS-LICENSE.txt"), "utf8") + "\n\n" + readFileSync(options.gpl, "utf8"));
 }
 
-// The notices of others' code in the engine, as the build found them.
-function copyNotices() {
-    copyFileSync(options.notices, join(out, "THIRD-PARTY-NOTICES.txt"));
+// The notices of others' code in the engines, as the build found them, and
+// of the npm packages bundled into the scripts, as their bundles found them.
+function writeNotices(scripts) {
+    const bundled = bundledNotices(scripts);
+    writeFileSync(join(out, "THIRD-PARTY-NOTICES.txt"),
+        readFileSync(options.notices, "utf8") + (bundled === "" ? "" : `\n\n${bundled}`));
 }
 
 // The page's own modules import the designs written for this build, and the
@@ -149,21 +155,15 @@ const siteModules = {
 // after the script's, and a page opened from disk, where no .wasm loads, has
 // it too.
 async function pageScript() {
-    await build({
+    const { metafile } = await build({
+        ...ClassicScript,
         entryPoints: [join(source, "main.js")],
         outfile: join(out, "skaldrun-page.js"),
-        bundle: true,
-        format: "iife",
-        platform: "browser",
-        target: "es2022",
-        minify: true,
-        charset: "utf8",
-        legalComments: "none",
-        define: { "import.meta.url": "document.baseURI" },
         loader: { ".wasm": "binary" },
+        metafile: true,
         plugins: [siteModules],
-        logLevel: "warning",
     });
+    return metafile;
 }
 
 function icons(designs) {
@@ -220,8 +220,9 @@ writeFileSync(join(out, "index.html"), readFileSync(join(source, "index.html"), 
     .replace("@STYLES@", () => styles)
     .replace("@APPLICATION_TITLE@", escapeHtml(designs.applicationTitle))
     .replace("@WINDOWS@", () => windowsMarkup(designs)));
-await pageScript();
-copyNotices();
+const page = await pageScript();
+const workshop = await buildWorkshop({ out, packageDir: options.package, applicationTitle: designs.applicationTitle, escapeHtml });
+writeNotices({ "skaldrun-page.js": page, "workshop.js": workshop });
 await writeServiceWorker(out);
 
 const date = epoch();

@@ -7,7 +7,7 @@
 // character height, and outer window sizes keep the frame they were
 // measured with.
 
-import { Margin, smallestScale } from "./PageScale.js";
+import { LinksLine, Margin, smallestScale } from "./PageScale.js";
 
 // What the frame's close box is called, as the platform's own frames call it.
 const closeBoxName = "Закрыть";
@@ -145,12 +145,13 @@ export function designStyles(designs) {
             "--frame-top": px(designs.frame.top),
             "--frame-bottom": px(designs.frame.bottom),
             "--margin": px(Margin),
+            "--links-line": `${LinksLine}px`,
             "--title-bar-boxes": designs.titleBar.boxes,
             "--title-bar-padding": px(designs.titleBar.padding),
         }),
         // The page's scale, as PageScale.js works it out.
         `@supports (zoom: calc(1px / 1px)){${rule(":root", {
-            "--scale": `clamp(${smallestScale(main.outer).toFixed(4)}, min(100vw / ${width}px, 100dvh / ${height}px), 1)`,
+            "--scale": `clamp(${smallestScale(main.outer).toFixed(4)}, min(100vw / ${width}px, (100dvh - ${LinksLine}px) / ${height}px), 1)`,
         })}}`,
     ];
     for (const window of Object.values(designs.windows)) {

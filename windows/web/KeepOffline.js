@@ -6,6 +6,8 @@
 // with the new name was never asked for, so nothing cached stands in for it.
 export const WorkerFile = "skaldrun-worker.js";
 export const BuildFile = "skaldrun-build.txt";
+// The set of the recipe workshop's own files.
+export const WorkshopSet = "workshop";
 
 async function buildOnServer() {
     try {
@@ -24,4 +26,21 @@ export async function keepForOffline() {
     const build = await buildOnServer();
     if (build !== undefined)
         await navigator.serviceWorker.register(`${WorkerFile}?build=${build}`).catch((error) => console.warn(error));
+}
+
+// Besides the site's page, the set of files of another page, such as the
+// recipe workshop's, which its own first visit asks for. Resolves once the
+// worker that serves the site has kept it.
+export async function keepSetOffline(set) {
+    await keepForOffline();
+    if (!("serviceWorker" in navigator) || !navigator.onLine)
+        return;
+    const { active } = await navigator.serviceWorker.ready;
+    const channel = new MessageChannel();
+    const answer = new Promise((resolve) => channel.port1.addEventListener("message", (event) => resolve(event.data), { once: true }));
+    channel.port1.start();
+    active.postMessage({ keep: set }, [channel.port2]);
+    const { failed } = await answer;
+    if (failed !== undefined)
+        console.warn(`Skaldrun: the ${set} files are not kept offline: ${failed}`);
 }

@@ -10,15 +10,17 @@ import { fileURLToPath } from "node:url";
 
 import { build } from "esbuild";
 
-import { BuildFile, WorkerFile } from "./KeepOffline.js";
+import { BuildFile, WorkerFile, WorkshopSet } from "./KeepOffline.js";
+import { isWorkshopFile } from "./workshop/BuildWorkshop.mjs";
 
 const cachePrefix = "skaldrun-";
 const source = dirname(fileURLToPath(import.meta.url));
 // What no copy holds: what a page asks the network for whenever it can.
 const neverKept = new Set([WorkerFile, BuildFile]);
 // Each set of files a copy keeps whole, in order: a file is in the first
-// set that takes it. The page's comes first, which every copy holds.
-const fileSets = [["page", () => true]];
+// set that takes it. The page's comes first, which every copy holds; the
+// recipe workshop's joins it from the workshop's first visit.
+const fileSets = [["page", (file) => !isWorkshopFile(file)], [WorkshopSet, () => true]];
 
 function filesOf(folder) {
     return readdirSync(folder, { withFileTypes: true }).flatMap((item) =>

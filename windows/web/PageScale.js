@@ -6,6 +6,9 @@
 
 // Room left around the main window, in design pixels.
 export const Margin = 8;
+// The line of links beneath that room, in CSS pixels: it keeps its size
+// whatever the window's scale, so the window has the rest of the height.
+export const LinksLine = 24;
 // The smallest screen, in CSS pixels each way, that the main window fits whole.
 export const SmallestScreen = 280;
 
@@ -16,7 +19,7 @@ function room(main) {
 
 export function smallestScale(main) {
     const { width, height } = room(main);
-    return Math.min(SmallestScreen / width, SmallestScreen / height);
+    return Math.min(SmallestScreen / width, (SmallestScreen - LinksLine) / height);
 }
 
 // growth: how much larger than designed the browser draws the designs' text
@@ -27,7 +30,7 @@ export function pageScale(main, screenWidth, screenHeight, growth = 1) {
     if (growth > 1)
         return 1;
     const { width, height } = room(main);
-    return Math.max(smallestScale(main), Math.min(screenWidth / width, screenHeight / height, 1));
+    return Math.max(smallestScale(main), Math.min(screenWidth / width, (screenHeight - LinksLine) / height, 1));
 }
 
 // A browser set to a minimum font size draws smaller text at that size: the

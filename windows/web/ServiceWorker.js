@@ -57,6 +57,16 @@ addEventListener("install", (event) => {
         .then(() => skipWaiting()));
 });
 
+// A page that has files of its own asks for their set when it is first
+// visited, and hears on the port it sends when the set is kept.
+addEventListener("message", (event) => {
+    const set = event.data?.keep;
+    if (typeof set !== "string" || !Object.hasOwn(SITE.sets, set))
+        return;
+    const [port] = event.ports;
+    event.waitUntil(keep(set).then(() => port?.postMessage({ kept: set }), (error) => port?.postMessage({ failed: String(error) })));
+});
+
 addEventListener("activate", (event) => {
     event.waitUntil(caches.keys()
         .then((names) => Promise.all(names.filter((name) => name.startsWith(SITE.cachePrefix) && !name.startsWith(cacheName("")))

@@ -1,9 +1,10 @@
 // A plain static server for the site: what make web-run, the tests and the
 // benchmark serve the page with. It sends the files as they are, with their
-// types, the page's Content-Security-Policy and validators, so that a reload
-// asks only whether anything changed, and the text types and WebAssembly
-// compressed for a browser that asks for it; it answers a bad address with
-// 400, an unknown one with 404 and any method but GET and HEAD with 405.
+// types, each page's Content-Security-Policy and validators, so that a
+// reload asks only whether anything changed, and the text types and
+// WebAssembly compressed for a browser that asks for it; it answers a bad
+// address with 400, an unknown one with 404 and any method but GET and HEAD
+// with 405.
 //
 // node serve.mjs SITE_DIR [PORT [HOST]]: by default port 8000 on 127.0.0.1,
 // this machine alone; another host, such as 0.0.0.0, lets other machines of
@@ -11,7 +12,7 @@
 // host }) resolves to the listening server (port 0: any free one), and
 // rejects a site folder that is not there.
 import { createHash } from "node:crypto";
-import { readFileSync, statSync } from "node:fs";
+import { readdirSync, readFileSync, statSync } from "node:fs";
 import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, normalize, sep } from "node:path";
@@ -30,6 +31,7 @@ const types = {
     ".png": ["image/png", false],
     ".webmanifest": ["application/manifest+json", true],
     ".txt": ["text/plain; charset=utf-8", true],
+    ".toml": ["application/toml; charset=utf-8", true],
 };
 const unknownType = ["application/octet-stream", false];
 
@@ -39,14 +41,17 @@ const codings = {
     gzip: promisify(gzip),
 };
 
-// The policy index.html states, sent as a header as well.
-function policyOf(siteDir) {
-    try {
-        const page = readFileSync(join(siteDir, "index.html"), "utf8");
-        return page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
-    } catch {
-        return undefined;
+// The policy each page of the site states, sent as a header as well: a
+// page's own with it, index.html's with every other file.
+function policiesOf(siteDir) {
+    const policies = new Map();
+    for (const name of readdirSync(siteDir).filter((name) => name.endsWith(".html"))) {
+        const policy = readFileSync(join(siteDir, name), "utf8")
+            .match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
+        if (policy !== undefined)
+            policies.set(join(siteDir, name), policy);
     }
+    return policies;
 }
 
 function answer(response, status, text, headers = {}) {
@@ -81,7 +86,8 @@ export function serve(siteDir, { port = 0, host = "127.0.0.1" } = {}) {
         return Promise.reject(error);
     }
     const root = normalize(siteDir) + sep;
-    const policy = policyOf(siteDir);
+    const policies = policiesOf(root);
+    const sitePolicy = policies.get(join(root, "index.html"));
     // Each file's bytes compressed once in each coding, by their digest.
     const compressed = new Map();
     const compress = (body, digest, coding) => {
@@ -92,8 +98,8 @@ export function serve(siteDir, { port = 0, host = "127.0.0.1" } = {}) {
     };
     const server = createServer(async (request, response) => {
         response.setHeader("X-Content-Type-Options", "nosniff");
-        if (policy !== undefined)
-            response.setHeader("Content-Security-Policy", policy);
+        if (sitePolicy !== undefined)
+            response.setHeader("Content-Security-Policy", sitePolicy);
         if (!["GET", "HEAD"].includes(request.method))
             return answer(response, 405, "Method not allowed", { Allow: "GET, HEAD" });
         // The path as sent, less its query: a path that starts with two
@@ -108,6 +114,8 @@ export function serve(siteDir, { port = 0, host = "127.0.0.1" } = {}) {
         if (!path.startsWith("/"))
             return answer(response, 400, "Bad request");
         const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
+        if (policies.has(file))
+            response.setHeader("Content-Security-Policy", policies.get(file));
         let body;
         let modified;
         try {
