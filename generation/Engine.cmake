@@ -9,7 +9,7 @@ set(SKALDRUN_CASE_FOLDING_FILE /usr/share/unicode/CaseFolding.txt CACHE FILEPATH
 
 function(skaldrun_engine_sources target)
     set(engine ${SKALDRUN_ENGINE_DIR})
-    set(sources ${engine}/RecipeLoader.cpp ${engine}/RecipeBook.cpp ${engine}/RaceLookup.cpp)
+    set(sources ${engine}/RecipeLoader.cpp ${engine}/RecipeBook.cpp ${engine}/RaceLookup.cpp ${engine}/CaseFold.cpp)
     if(NOT ARGV1 STREQUAL "LOADER")
         list(APPEND sources ${engine}/NameGenerator.cpp ${engine}/ClockSeed.cpp ${engine}/Utf16.cpp)
     endif()

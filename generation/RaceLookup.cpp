@@ -1,24 +1,8 @@
-#include <algorithm>
-
-#include "CaseFolding.h"
+#include "CaseFold.h"
 #include "Engine.h"
 #include "Utf8.h"
 
 namespace skaldrun {
-
-char32_t FoldCase(char32_t codePoint)
-{
-    // The last run that begins at or before the code point is the only one that may hold it.
-    const FoldRun* after = std::upper_bound(std::begin(FoldRuns), std::end(FoldRuns), codePoint,
-        [](char32_t wanted, const FoldRun& run) { return wanted < run.first; });
-    if (after == std::begin(FoldRuns))
-        return codePoint;
-    const FoldRun& run = *(after - 1);
-    const char32_t offset = codePoint - run.first;
-    if (offset % run.step != 0 || offset / run.step >= run.count)
-        return codePoint;
-    return static_cast<char32_t>(static_cast<std::int32_t>(codePoint) + run.delta);
-}
 
 std::string FoldCase(std::string_view text)
 {

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-"$race_tables" "$races" "$work/Tables.h" "$work/races.tsv" "$work/characters" 2>"$work/err"
+"$race_tables" "$races" "$work/Tables.h" "$work/races.tsv" "$work/characters" "$work/foldings" 2>"$work/err"
 [[ $? == 0 && -s $work/Tables.h && ! -s $work/err ]] || fail "writing the files: $(cat "$work/err")"
 # The races' ids and captions as the file writes them, one race a line.
 paste <(sed -n 's/^id = "\(.*\)"$/\1/p' "$races") <(sed -n 's/^caption = "\(.*\)"$/\1/p' "$races") >"$work/expected.tsv"
@@ -31,7 +31,7 @@ done >"$work/missing"
 
 # written_to HEADER LIST EXPECTED-MESSAGE
 written_to() {
-    "$race_tables" "$races" "$1" "$2" "$work/characters" 2>"$work/err"
+    "$race_tables" "$races" "$1" "$2" "$work/characters" "$work/foldings" 2>"$work/err"
     local status=$?
     [[ $status == 1 && $(cat "$work/err") == "$3" ]] || fail "writing $1 and $2 ended with $status and said '$(cat "$work/err")'"
 }

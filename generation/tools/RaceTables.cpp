@@ -5,6 +5,7 @@
 // the build with the loader's message.
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "CaseFold.h"
 #include "RecipeStore.h"
 #include "Utf8.h"
 
@@ -170,6 +172,37 @@ std::string nameCharacters(const RecipeStore& store)
     return all;
 }
 
+// The simple case foldings that land on a letter of the races' ids and
+// captions, in the form of Unicode's CaseFolding.txt: a program that knows
+// these races alone finds them in any letter case with this much of the
+// table, since no other folding can make a text equal to one of them.
+std::string foldingsOntoNames(const RecipeStore& store)
+{
+    std::set<char32_t> letters;
+    auto add = [&](std::string_view text) {
+        for (std::size_t at = 0; at < text.size();)
+            if (const std::optional<char32_t> character = NextCodePoint(text, at))
+                letters.insert(FoldCase(*character));
+            else
+                ++at;
+    };
+    for (const RaceDefinition& race : store.races) {
+        add(race.id);
+        add(race.caption);
+    }
+    std::string lines;
+    for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
+        const char32_t folded = FoldCase(codePoint);
+        if (folded != codePoint && letters.count(folded) != 0) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%04X; C; %04X;\n", static_cast<unsigned>(codePoint),
+                static_cast<unsigned>(folded));
+            lines += line;
+        }
+    }
+    return lines;
+}
+
 // Writes the whole text or says why not; a half-written header would only
 // fail later, in a compiler's words.
 bool writeFile(const char* path, const std::string& text)
@@ -185,8 +218,8 @@ bool writeFile(const char* path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::cerr << "usage: race_tables RECIPES.toml HEADER LIST CHARACTERS\n";
+    if (argc != 6) {
+        std::cerr << "usage: race_tables RECIPES.toml HEADER LIST CHARACTERS FOLDINGS\n";
         return 2;
     }
     std::ifstream file(argv[1], std::ios::binary);
@@ -204,6 +237,7 @@ int main(int argc, char** argv)
     const std::string_view fileName = path.substr(path.find_last_of("/\\") + 1);
     return writeFile(argv[2], header(*loaded.store, fileName)) && writeFile(argv[3], raceList(*loaded.store))
             && writeFile(argv[4], nameCharacters(*loaded.store))
+            && writeFile(argv[5], foldingsOntoNames(*loaded.store))
         ? 0
         : 1;
 }

@@ -216,7 +216,9 @@ test("generateWithGender gives generate's name with its gender, and each race sa
 test("a caption in any letter case names its race, as an id does", async () => {
     const byId = await NameGenerator.create({ seed: 9 });
     const byCaption = await NameGenerator.create({ seed: 9 });
-    for (const [id, caption] of [["alliance", "альянс"], ["night-elves", "НОЧНЫЕ ЭЛЬФЫ"], ["horde", "Орда"], ["undead", "нЕЖИТЬ"]])
+    // A long s folds to s, as Unicode has it.
+    for (const [id, caption] of [["alliance", "альянс"], ["night-elves", "НОЧНЫЕ ЭЛЬФЫ"], ["horde", "Орда"], ["undead", "нЕЖИТЬ"],
+        ["night-elves", "NIGHT-ELVEſ"], ["horde", "HoRdE"]])
         for (const nickname of [false, true])
             assert.equal(byCaption.generate(caption, nickname), byId.generate(id, nickname), caption);
 });
