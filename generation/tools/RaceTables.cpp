@@ -150,18 +150,23 @@ std::string raceList(const RecipeStore& store)
     return list;
 }
 
+// Hands each code point of a UTF-8 text to `visit`, passing over bytes that
+// are not UTF-8.
+template <typename Visit> void eachCodePoint(std::string_view text, Visit visit)
+{
+    for (std::size_t at = 0; at < text.size();)
+        if (const std::optional<char32_t> codePoint = NextCodePoint(text, at))
+            visit(*codePoint);
+        else
+            ++at;
+}
+
 // Every character a name of these races can hold, once each, in the order of
 // their code points: the page's fonts are cut to them.
 std::string nameCharacters(const RecipeStore& store)
 {
     std::set<char32_t> characters;
-    auto add = [&](std::string_view text) {
-        for (std::size_t at = 0; at < text.size();)
-            if (const std::optional<char32_t> character = NextCodePoint(text, at))
-                characters.insert(*character);
-            else
-                ++at;
-    };
+    auto add = [&](std::string_view text) { eachCodePoint(text, [&](char32_t c) { characters.insert(c); }); };
     for (const SyllableEntry& entry : store.entries)
         add(entry.text);
     for (const NicknameText& nickname : store.nicknames)
@@ -180,11 +185,7 @@ std::string foldingsOntoNames(const RecipeStore& store)
 {
     std::set<char32_t> letters;
     auto add = [&](std::string_view text) {
-        for (std::size_t at = 0; at < text.size();)
-            if (const std::optional<char32_t> character = NextCodePoint(text, at))
-                letters.insert(FoldCase(*character));
-            else
-                ++at;
+        eachCodePoint(text, [&](char32_t c) { letters.insert(FoldCase(c)); });
     };
     for (const RaceDefinition& race : store.races) {
         add(race.id);
