@@ -37,36 +37,6 @@ int Scale(int designPixels)
     return designPixels * times;
 }
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds = 5000)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMilliseconds)
-            return false;
-        // A window the driver shows itself answers meanwhile.
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
-
-struct FoundWindows {
-    DWORD process;
-    std::vector<HWND> windows;
-};
-
-BOOL CALLBACK collectTopLevel(HWND window, LPARAM found)
-{
-    auto* result = reinterpret_cast<FoundWindows*>(found);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == result->process)
-        result->windows.push_back(window);
-    return TRUE;
-}
-
 // One running Skaldrun.exe, and its windows as found by their window class.
 class Program {
 public:
@@ -108,12 +78,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    std::vector<HWND> TopLevelWindows() const
-    {
-        FoundWindows found{process_.dwProcessId, {}};
-        EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&found));
-        return found.windows;
-    }
+    std::vector<HWND> TopLevelWindows() const { return WindowsOfProcess(process_.dwProcessId); }
 
     // The window of the class its design names.
     HWND WindowOf(const Design::Window& design) const

@@ -23,37 +23,16 @@ namespace {
 std::wstring setupPath;
 const wchar_t* const mainWindowTitle = L"Skaldrun V 1.0";
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds = 20000)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMilliseconds)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
-
-struct ProcessWindows {
-    DWORD process;
-    std::vector<HWND> windows;
-};
-
-BOOL CALLBACK collectShown(HWND window, LPARAM found)
-{
-    auto* windows = reinterpret_cast<ProcessWindows*>(found);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == windows->process && IsWindowVisible(window))
-        windows->windows.push_back(window);
-    return TRUE;
-}
+// The installer works at the pace of a disk, not of a window.
+constexpr DWORD InstallerTimeout = 20000;
 
 std::vector<HWND> ShownWindowsOf(DWORD process)
 {
-    ProcessWindows found{process, {}};
-    EnumWindows(collectShown, reinterpret_cast<LPARAM>(&found));
-    return found.windows;
+    std::vector<HWND> shown;
+    for (HWND window : WindowsOfProcess(process))
+        if (IsWindowVisible(window))
+            shown.push_back(window);
+    return shown;
 }
 
 // A running installer: its process, its wizard window and the boxes it shows.
@@ -66,7 +45,7 @@ public:
         std::wstring commandLine = L"\"" + setupPath + L"\"";
         if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                 &startup, &process))
-            WaitUntil([this] { return Wizard() != nullptr; });
+            WaitUntil([this] { return Wizard() != nullptr; }, InstallerTimeout);
     }
 
     ~Installer()
@@ -118,7 +97,8 @@ public:
         const std::wstring caption = TextOf(Button(1));
         ClickCentreOf(Button(id));
         return WaitUntil(
-            [&] { return Page() != page || TextOf(Button(1)) != caption || MessageBox() != nullptr; });
+            [&] { return Page() != page || TextOf(Button(1)) != caption || MessageBox() != nullptr; },
+            InstallerTimeout);
     }
 
     bool Ended(DWORD& status) const
@@ -189,7 +169,7 @@ PROCESS_INFORMATION StartInstalledProgram()
     startup.cb = sizeof startup;
     PROCESS_INFORMATION running{};
     if (CreateProcessW(nullptr, program, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &running))
-        WaitUntil([] { return ProcessShowing(mainWindowTitle) != 0; });
+        WaitUntil([] { return ProcessShowing(mainWindowTitle) != 0; }, InstallerTimeout);
     return running;
 }
 
@@ -221,7 +201,8 @@ TEST(InstallerPages, InRussianWithTheLicenceAndTheNoticesAndStartTheProgramAsThe
     EXPECT_EQ(CaptionOf(setup.Button(1)), L"Установить");
     ASSERT_TRUE(setup.Press(1));
     HWND run = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (run = setup.PageControl(L"Button", L"Запустить")) != nullptr; }))
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (run = setup.PageControl(L"Button", L"Запустить")) != nullptr; }, InstallerTimeout))
         << "the last page offers no start of the program";
     EXPECT_EQ(SendMessageW(run, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(CaptionOf(setup.Button(1)), L"Готово");
@@ -232,7 +213,7 @@ TEST(InstallerPages, InRussianWithTheLicenceAndTheNoticesAndStartTheProgramAsThe
     ASSERT_TRUE(setup.Ended(status));
     EXPECT_EQ(status, 0u);
     DWORD program = 0;
-    ASSERT_TRUE(WaitUntil([&] { return (program = ProcessShowing(mainWindowTitle)) != 0; }))
+    ASSERT_TRUE(WaitUntil([&] { return (program = ProcessShowing(mainWindowTitle)) != 0; }, InstallerTimeout))
         << "the program did not start";
     const auto [parent, parentFile] = ParentOf(program);
     EXPECT_NE(parent, installer) << "the installer started the program with its own rights";
@@ -259,7 +240,7 @@ protected:
         ASSERT_NE(setup.Wizard(), nullptr);
         ASSERT_TRUE(setup.Press(1));
         ASSERT_TRUE(setup.Press(1));
-        ASSERT_TRUE(WaitUntil([&] { return (box = setup.MessageBox()) != nullptr; }))
+        ASSERT_TRUE(WaitUntil([&] { return (box = setup.MessageBox()) != nullptr; }, InstallerTimeout))
             << "no word of the running program";
     }
 
@@ -284,8 +265,8 @@ TEST_F(OverARunningProgram, TellsItWithRetryAndCancel)
 
     // Retry while the program still runs asks again.
     ClickCentreOf(GetDlgItem(box, IDRETRY));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
-    ASSERT_TRUE(WaitUntil([&] { return (box = setup.MessageBox()) != nullptr; }))
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, InstallerTimeout));
+    ASSERT_TRUE(WaitUntil([&] { return (box = setup.MessageBox()) != nullptr; }, InstallerTimeout))
         << "retry went on regardless";
 
     // Once it is closed, Retry installs.
@@ -293,10 +274,12 @@ TEST_F(OverARunningProgram, TellsItWithRetryAndCancel)
     running = {};
     ClickCentreOf(GetDlgItem(box, IDRETRY));
     HWND run = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (run = setup.PageControl(L"Button", L"Запустить")) != nullptr; }))
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (run = setup.PageControl(L"Button", L"Запустить")) != nullptr; }, InstallerTimeout))
         << "retry after the program closed did not install";
     ClickCentreOf(run);
-    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(run, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return SendMessageW(run, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }, InstallerTimeout));
     ClickCentreOf(setup.Button(1));
     DWORD status = 1;
     ASSERT_TRUE(setup.Ended(status));

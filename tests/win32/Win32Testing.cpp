@@ -95,6 +95,39 @@ std::vector<HWND> WindowsOfThread(DWORD thread)
     return windows;
 }
 
+std::vector<HWND> WindowsOfProcess(DWORD process)
+{
+    struct Found {
+        DWORD process;
+        std::vector<HWND> windows;
+    } found{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM into) -> BOOL {
+            auto* found = reinterpret_cast<Found*>(into);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == found->process)
+                found->windows.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.windows;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMilliseconds)
+            return false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
 HWND ShownMessageBox(const std::vector<HWND>& windows)
 {
     for (HWND window : windows)

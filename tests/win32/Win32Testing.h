@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -31,6 +32,12 @@ RECT Enlarged(const Design::Rect& rect, int times);
 std::vector<HWND> ChildrenOf(HWND window);
 // The top-level windows a thread made, in Z order.
 std::vector<HWND> WindowsOfThread(DWORD thread);
+// The top-level windows of a process, in Z order.
+std::vector<HWND> WindowsOfProcess(DWORD process);
+
+// Polls the condition until it holds or the time is up, answering meanwhile
+// the messages of any window the caller shows itself.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds = 5000);
 
 // What a message box shows: its caption, its text, its buttons' captions,
 // whether it has an icon, and where it stands on the screen.
